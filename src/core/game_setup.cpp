@@ -1,0 +1,43 @@
+#include "core/game_setup.h"
+
+#include "core/game_records.h"
+#include "core/game_reset.h"
+
+#include <filesystem>
+
+namespace {
+std::string CurrentDirectory() {
+    std::error_code error;
+    std::string folder = std::filesystem::current_path(error).string();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+} // namespace
+
+void InitGameData(SharedImagesLoader loadSharedImages) {
+    Settings.VersionText = "1.10";
+    Settings.VersionSuffix = ".0.";
+    Settings.VersionBuild = 3;
+    Settings.ReleaseMode = 1;
+    GameFolder = CurrentDirectory();
+    Settings.FontScale = 1.0;
+    Settings.ResolutionChanged = 0;
+    Settings.StartupScreenDone = 0;
+    ResetGameState();
+    if (loadSharedImages) loadSharedImages();
+    ResetCargoHold();
+    ResetCountryMarket();
+    ResetMarketView();
+    ResetAgencyUnits();
+    ResetBattleStatsLog();
+}
+
+void ResetGameData() {
+    ResetGameState();
+    ResetCargoHold();
+    ResetCountryMarket();
+    ResetMarketView();
+    ResetAgencyUnits();
+    ResetEnemyGroups();
+    ResetBattleStatsLog();
+}
