@@ -33,8 +33,9 @@ template <class T, int Lo, int Hi> class BoundedArray {
 
   private:
     static constexpr std::size_t Offset(long long i) {
-        if (!Contains(i)) throw std::out_of_range("table index " + std::to_string(i) + " outside " +
-                                                  std::to_string(Lo) + ".." + std::to_string(Hi));
+        if (!Contains(i))
+            throw std::out_of_range("table index " + std::to_string(i) + " outside " + std::to_string(Lo) +
+                                    ".." + std::to_string(Hi));
         return static_cast<std::size_t>(i - Lo);
     }
     std::array<T, Size> items_{};

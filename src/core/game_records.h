@@ -16,7 +16,9 @@ using i32 = std::int32_t;
 
 // 0x00BBGGRR, as the colours of the original drawing code.
 using Colour = u32;
-constexpr Colour RGB(u8 r, u8 g, u8 b) { return Colour(r) | (Colour(g) << 8) | (Colour(b) << 16); }
+constexpr Colour RGB(u8 r, u8 g, u8 b) {
+    return Colour(r) | (Colour(g) << 8) | (Colour(b) << 16);
+}
 
 // Typed constants.
 constexpr u8 MaxCargoPlanes = 10;
@@ -220,4 +222,6 @@ extern BoundedArray<TenderRecord, 1, 10> Tenders;
 extern std::string GameFolder;
 
 // Experience level of a number of experience points.
-constexpr u8 LevelForExperience(u16 experience) { return static_cast<u8>(experience / ExperiencePerLevel); }
+constexpr u8 LevelForExperience(u16 experience) {
+    return static_cast<u8>(experience / ExperiencePerLevel);
+}

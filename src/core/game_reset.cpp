@@ -18,12 +18,12 @@ void InitStatusColours() {
         Colour back, text;
     };
     const Pair status[6] = {
-        {Green, Yellow},                // Normal
-        {RGB(201, 209, 46), Black},     // Disorder
-        {Silver, Black},                // Sanctions
-        {RGB(214, 113, 12), Black},     // Cold war
-        {RGB(253, 131, 113), Black},    // Civil war
-        {Red, Yellow},                  // War
+        {Green, Yellow},             // Normal
+        {RGB(201, 209, 46), Black},  // Disorder
+        {Silver, Black},             // Sanctions
+        {RGB(214, 113, 12), Black},  // Cold war
+        {RGB(253, 131, 113), Black}, // Civil war
+        {Red, Yellow},               // War
     };
     for (int s = 0; s <= 5; ++s) {
         Settings.StatusBackColour[s] = status[s].back;
@@ -62,11 +62,17 @@ void ClearStation(u8 slot) {
     station.UnitSlots.Fill(StationUnitSlot{});
 }
 
-void ResetAgencyUnits() { AgencyUnits.Fill(AgencyUnitTemplate); }
+void ResetAgencyUnits() {
+    AgencyUnits.Fill(AgencyUnitTemplate);
+}
 
-void ResetCountryMarket() { CountryMarket.Fill(ItemTemplate); }
+void ResetCountryMarket() {
+    CountryMarket.Fill(ItemTemplate);
+}
 
-void ResetMarketView() { MarketView.Fill(ItemTemplate); }
+void ResetMarketView() {
+    MarketView.Fill(ItemTemplate);
+}
 
 void ResetEnemyGroups() {
     // HomeCode and the carried byte stay: the mission set-up overwrites whole groups.
@@ -80,4 +86,6 @@ void ResetEnemyGroups() {
     }
 }
 
-void ResetBattleStatsLog() { BattleStatsLog.Fill(BattleStatsEntry{}); }
+void ResetBattleStatsLog() {
+    BattleStatsLog.Fill(BattleStatsEntry{});
+}

@@ -38,7 +38,8 @@ TEST(GameRecords, LevelIsExperienceDivTwenty) {
         u16 experience;
         u8 level;
     } cases[] = {{0, 0}, {19, 0}, {20, 1}, {39, 1}, {40, 2}, {119, 5}, {5119, 255}};
-    for (const auto& c : cases) EXPECT_EQ(LevelForExperience(c.experience), static_cast<u8>(c.level)) << c.experience;
+    for (const auto& c : cases)
+        EXPECT_EQ(LevelForExperience(c.experience), static_cast<u8>(c.level)) << c.experience;
 }
 
 } // namespace

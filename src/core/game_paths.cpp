@@ -1,0 +1,98 @@
+#include "core/game_paths.h"
+
+#include "core/game_records.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+#include <unordered_map>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::vector<std::string> Segments(std::string_view relative) {
+    std::vector<std::string> parts;
+    std::string part;
+    auto flush = [&] {
+        if (part.empty() || part == ".") {
+            part.clear();
+            return;
+        }
+        if (part == ".." || part.find(':') != std::string::npos)
+            throw GamePathError("The path \"" + std::string(relative) + "\" leaves the game folder.");
+        parts.push_back(part);
+        part.clear();
+    };
+    for (char c : relative) {
+        if (c == '/' || c == '\\')
+            flush();
+        else if (c == '\0')
+            throw GamePathError("The path contains a NUL character.");
+        else
+            part += c;
+    }
+    flush();
+    return parts;
+}
+
+// Directory listings keyed by folder, checked against the folder's
+// modification time so that new and renamed files are seen.
+struct Listing {
+    timespec modified{};
+    std::map<std::string, std::string> byLowerName; // first real name in sorted order wins
+};
+std::unordered_map<std::string, Listing> listings;
+
+const std::string* FindInFolder(const std::string& folder, const std::string& name) {
+    struct stat info {};
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
+    Listing& listing = listings[folder];
+    if (listing.modified.tv_sec != info.st_mtim.tv_sec || listing.modified.tv_nsec != info.st_mtim.tv_nsec ||
+        listing.byLowerName.empty()) {
+        listing.byLowerName.clear();
+        std::vector<std::string> names;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(folder, error))
+            names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        for (const std::string& n : names) listing.byLowerName.emplace(Lower(n), n);
+        listing.modified = info.st_mtim;
+    }
+    auto found = listing.byLowerName.find(Lower(name));
+    return found == listing.byLowerName.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+std::string ResolvePathIn(const std::string& folder, std::string_view relative) {
+    std::string path = folder;
+    bool exists = true;
+    for (const std::string& segment : Segments(relative)) {
+        std::string next = path + "/" + segment;
+        if (exists) {
+            struct stat info {};
+            if (stat(next.c_str(), &info) != 0) {
+                if (const std::string* real = FindInFolder(path, segment))
+                    next = path + "/" + *real;
+                else
+                    exists = false;
+            }
+        }
+        path = std::move(next);
+    }
+    return path;
+}
+
+std::string ResolveGamePath(std::string_view relative) {
+    return ResolvePathIn(GameFolder, relative);
+}

@@ -1,0 +1,38 @@
+#include "core/system_clock.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class RealClock : public SystemClock {
+  public:
+    std::uint32_t TickCount() override { return static_cast<std::uint32_t>(MonotonicMs()); }
+    std::uint32_t TimeOfDayMs() override {
+        using namespace std::chrono;
+        const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        return static_cast<std::uint32_t>(now % 86400000);
+    }
+    std::uint64_t MonotonicMs() override {
+        using namespace std::chrono;
+        return static_cast<std::uint64_t>(
+            duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    }
+    void Wait(std::uint32_t ms) override {
+        const std::uint64_t end = MonotonicMs() + ms;
+        while (MonotonicMs() < end) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+};
+
+RealClock realClock;
+SystemClock* current = &realClock;
+
+} // namespace
+
+SystemClock& Clock() {
+    return *current;
+}
+
+void SetClock(SystemClock* clock) {
+    current = clock ? clock : &realClock;
+}
