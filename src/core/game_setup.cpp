@@ -2,6 +2,8 @@
 
 #include "core/game_records.h"
 #include "core/game_reset.h"
+#include "core/unit_catalogue.h"
+#include "core/unit_categories.h"
 
 #include <filesystem>
 
@@ -24,6 +26,9 @@ void InitGameData(SharedImagesLoader loadSharedImages) {
     Settings.ResolutionChanged = 0;
     Settings.StartupScreenDone = 0;
     ResetGameState();
+    BuildCategoryTables();
+    BuildUnitCatalogue();
+    DeriveUnitTypeStats();
     if (loadSharedImages) loadSharedImages();
     ResetCargoHold();
     ResetCountryMarket();
@@ -34,6 +39,8 @@ void InitGameData(SharedImagesLoader loadSharedImages) {
 
 void ResetGameData() {
     ResetGameState();
+    BuildUnitCatalogue();
+    DeriveUnitTypeStats();
     ResetCargoHold();
     ResetCountryMarket();
     ResetMarketView();
