@@ -1,6 +1,6 @@
 #include "core/world_politics.h"
 
-#include "core/country_record.h"
+#include "core/countries.h"
 #include "core/game_clock.h"
 #include "core/random_numbers.h"
 #include "core/system_clock.h"
@@ -14,7 +14,7 @@ namespace {
 // Countries never put under sanctions.
 constexpr std::array<u8, 12> sanctionsExempt = {5, 6, 9, 13, 26, 29, 39, 48, 51, 55, 83, 91};
 // The sanctioning powers, by a draw of 0..3.
-constexpr std::array<u8, 4> sanctioningPowers = {29, 5, 9, 26};
+constexpr std::array<u8, 4> sanctioningPowers = {BlocUnitedStates, BlocFrance, BlocBritain, BlocRussia};
 
 struct ChangeRow {
     int end;    // rolls 1..end end the crisis

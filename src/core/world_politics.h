@@ -8,8 +8,8 @@ constexpr u8 StatusNormal = 0, StatusDisorder = 1, StatusSanctions = 2, StatusCo
              StatusWar = 5;
 
 // What the daily step of a country reports.
-constexpr u32 StatusUnchangedOrChanged = 0; // no crisis ended
-constexpr u32 StatusEnded = 100;            // a crisis without opponent ended
+constexpr u32 StatusNoEnding = 0; // unchanged, or turned into another crisis
+constexpr u32 StatusEnded = 100;  // a crisis without opponent ended
 constexpr u32 StatusEndedWithOpponent = 120;
 
 struct StatusChangeResult {
