@@ -1,5 +1,6 @@
 #include "core/game_setup.h"
 
+#include "core/countries.h"
 #include "core/game_records.h"
 #include "core/game_reset.h"
 #include "core/unit_catalogue.h"
@@ -29,7 +30,11 @@ void InitGameData(SharedImagesLoader loadSharedImages) {
     BuildCategoryTables();
     BuildUnitCatalogue();
     DeriveUnitTypeStats();
+    BuildCountryTable();
+    ResetCountryState();
+    RandomizeCountryModifiers();
     if (loadSharedImages) loadSharedImages();
+    BuildCountryGroups();
     ResetCargoHold();
     ResetCountryMarket();
     ResetMarketView();
@@ -41,6 +46,8 @@ void ResetGameData() {
     ResetGameState();
     BuildUnitCatalogue();
     DeriveUnitTypeStats();
+    ResetCountryState();
+    RandomizeCountryModifiers();
     ResetCargoHold();
     ResetCountryMarket();
     ResetMarketView();
