@@ -5,6 +5,7 @@
 #include "core/game_reset.h"
 #include "core/unit_catalogue.h"
 #include "core/unit_categories.h"
+#include "core/unit_origins.h"
 
 #include <filesystem>
 
@@ -35,6 +36,7 @@ void InitGameData(SharedImagesLoader loadSharedImages) {
     RandomizeCountryModifiers();
     if (loadSharedImages) loadSharedImages();
     BuildCountryGroups();
+    AssignUnitOrigins();
     ResetCargoHold();
     ResetCountryMarket();
     ResetMarketView();
@@ -48,6 +50,7 @@ void ResetGameData() {
     DeriveUnitTypeStats();
     ResetCountryState();
     RandomizeCountryModifiers();
+    AssignUnitOrigins();
     ResetCargoHold();
     ResetCountryMarket();
     ResetMarketView();
