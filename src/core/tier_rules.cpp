@@ -5,7 +5,8 @@
 #include "core/unit_type.h"
 
 bool IsTierAllowedInCountry(u16 unitType, u8 country) {
-    return IsTierAllowedAtLevel(UnitCatalogue[unitType], Countries[country].Level);
+    const u8 level = Countries.Contains(country) ? Countries[country].Level : 0;
+    return IsTierAllowedAtLevel(UnitCatalogue[unitType], level);
 }
 
 bool IsTierAllowedAtLevel(const UnitType& type, u8 level) {

@@ -1,4 +1,5 @@
 #include "catalogue_world.h"
+#include "core/game_setup.h"
 #include "core/tier_rules.h"
 #include "core/unit_origins.h"
 
@@ -127,4 +128,18 @@ TEST_F(UnitOriginsTest, TwoNewGamesDrawDifferentPlacesAndKeepEverythingElse) {
     }
     EXPECT_GT(movedUnits, 50);
     EXPECT_GT(otherProducers, 20);
+}
+
+TEST_F(UnitOriginsTest, ANewGameForgetsOwnershipAndPlacesEveryoneAgain) {
+    InitGameData();
+    UnitCatalogue[359].Role = RoleOwned; // Gomes, hired in the last game
+    UnitCatalogue[435].Role = RoleReservedNowOwned;
+    UnitCatalogue[93].Producers.Fill(0);
+    clock.Advance(999);
+    ResetGameData();
+    EXPECT_EQ(UnitCatalogue[359].Role, RoleOrdinary);
+    EXPECT_GE(UnitCatalogue[359].Origin, 1);
+    EXPECT_EQ(UnitCatalogue[435].Role, RoleReserved);
+    EXPECT_EQ(ProducersOf(UnitCatalogue[93]).size(), 2u); // F-16A Falcon, tier 1
+    EXPECT_EQ(UnitCatalogue[0].Number, HighestUnitNumber);
 }
