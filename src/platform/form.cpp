@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/error_reports.h"
 #include "platform/form_widget.h"
+#include "platform/input_events.h"
 #include "platform/qt_conversions.h"
 #include "platform/stage.h"
 
@@ -98,6 +99,10 @@ void Form::BringToFront() {
     Unstack(this);
     stacking.push_back(this);
     widget_->raise();
+}
+
+void Form::SetCursor(Cursor cursor) {
+    ApplyCursor(widget_, cursor);
 }
 
 void Form::Activate() {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -222,7 +223,7 @@ TEST(ProgramEnd, TerminateEndsTheModalLoopsToo) {
             ProbeForm dialog("F_dialog");
             QTimer::singleShot(0, [] { Application.Terminate(); });
             dialog.ShowModal(); // returns although nothing closed it
-            std::exit(Application.Terminated() ? 0 : 1);
+            _exit(Application.Terminated() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
