@@ -34,6 +34,10 @@ bool Overlap(const Form& a, const Form& b) {
 }
 } // namespace
 
+void PaintPendingForms() {
+    for (Form* form : stacking) form->PaintIfNeeded();
+}
+
 Form* ActiveForm() {
     return active;
 }

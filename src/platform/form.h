@@ -136,6 +136,8 @@ class Form {
     bool placed_ = false;
 };
 
+// Runs the paint handler of every visible window that needs painting.
+void PaintPendingForms();
 // The window that has the focus, or nullptr.
 Form* ActiveForm();
 // The window that owns a widget (itself or one of its controls), or nullptr.

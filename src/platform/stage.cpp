@@ -1,6 +1,7 @@
 #include "platform/stage.h"
 
 #include "platform/application.h"
+#include "platform/form.h"
 #include "platform/qt_conversions.h"
 
 #include <QCloseEvent>
@@ -112,6 +113,8 @@ void Stage::Minimize() {
 }
 
 void Stage::Present() {
+    // The buffers are brought up to date even before the window system shows the stage.
+    PaintPendingForms();
     if (parts_->view->isVisible()) parts_->view->viewport()->repaint();
 }
 
