@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace {
 
@@ -20,8 +21,8 @@ class StageView : public QGraphicsView {
 
     void Fit() {
         if (!proxy) return;
-        resetTransform();
-        if (fullScreen) fitInView(proxy, Qt::KeepAspectRatio);
+        const double scale = fullScreen ? StageScale(viewport()->width(), viewport()->height()) : 1.0;
+        setTransform(QTransform::fromScale(scale, scale));
         centerOn(proxy);
     }
 
@@ -116,6 +117,11 @@ void Stage::Present() {
     // The buffers are brought up to date even before the window system shows the stage.
     PaintPendingForms();
     if (parts_->view->isVisible()) parts_->view->viewport()->repaint();
+}
+
+double StageScale(int width, int height) {
+    const double scale = std::min(double(width) / Stage::Width, double(height) / Stage::Height);
+    return scale > 0 ? scale : 1.0;
 }
 
 Stage& TheStage() {

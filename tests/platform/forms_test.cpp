@@ -193,6 +193,7 @@ TEST(Pauses, AWaitPutsTheDrawingOnTheScreenThenWaitsWithInputHeldBack) {
     SetClock(&clock);
     ProbeForm form("F_anim");
     form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(TheStage().Window()));
     TheStage().Present();
     CountPaints painted;
     form.Surface()->installEventFilter(&painted);
