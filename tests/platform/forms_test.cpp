@@ -116,6 +116,15 @@ TEST(Tags, ShowModalReturnsAfterCloseWithTheAnswerInTag) {
         std::logic_error);
 }
 
+TEST(Tags, AModalWindowThatHidesItselfReturnsToItsOpener) {
+    ProbeForm opener("F_igrac", FormKind::FullScreen), briefing("F_misija", FormKind::FullScreen);
+    opener.Show();
+    QTimer::singleShot(0, [&] { briefing.Hide(); });
+    briefing.ShowModal();
+    EXPECT_EQ(briefing.closes, 0);
+    EXPECT_TRUE(opener.Active());
+}
+
 TEST(Errors, AnExceptionInAClickHandlerIsShownAndTheLoopGoesOn) {
     ScopedDialogs dialogs;
     ProbeForm form("F_fail");
