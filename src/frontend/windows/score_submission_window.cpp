@@ -1,0 +1,5 @@
+#include "frontend/windows/score_submission_window.h"
+
+TFSUBMIT* FSUBMIT = nullptr;
+
+TFSUBMIT::TFSUBMIT() : Form({"TFSUBMIT", "FSUBMIT", FormKind::FullScreen, 790, 532}) {}

@@ -1,0 +1,105 @@
+// The drawing surface of a window's back buffer, a bitmap or an image: the
+// operations the game draws with, in the desktop's pixel rules (rectangles and
+// lines leave out their right and bottom edge, a clear brush leaves text
+// without a background).
+#pragma once
+
+#include "core/game_records.h"
+#include "platform/game_font.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+class QImage;
+class QPainter;
+class Bitmap;
+
+// A rectangle from (Left, Top) up to but not including (Right, Bottom).
+struct Rect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Point {
+    int X = 0, Y = 0;
+};
+
+// What Pixel answers outside the surface.
+constexpr Colour NoColour = 0xFFFFFFFFu;
+
+enum class PenMode : u8 { Copy, Xor, Not };
+enum class BrushStyle : u8 { Solid, Clear };
+enum class FillStyle : u8 { Border, Surface };
+
+struct CanvasPen {
+    Colour Color = 0;
+    int Width = 1;
+    PenMode Mode = PenMode::Copy;
+    friend bool operator==(const CanvasPen&, const CanvasPen&) = default;
+};
+
+struct CanvasBrush {
+    Colour Color = RGB(255, 255, 255);
+    BrushStyle Style = BrushStyle::Solid;
+    friend bool operator==(const CanvasBrush&, const CanvasBrush&) = default;
+};
+
+class Canvas {
+  public:
+    // Draws into target (not owned); changed runs after every drawing operation.
+    explicit Canvas(QImage* target = nullptr, std::function<void()> changed = {});
+    void SetTarget(QImage* target) { target_ = target; }
+
+    GameFont Font;
+    CanvasPen Pen;
+    CanvasBrush Brush;
+    Point PenPos;
+
+    int Width() const;
+    int Height() const;
+
+    void TextOut(int x, int y, std::string_view text);
+    int TextWidth(std::string_view text) const;
+    int TextHeight(std::string_view text) const;
+
+    void FillRect(const Rect& rect);
+    void FrameRect(const Rect& rect); // one pixel in the brush colour
+    void Rectangle(int left, int top, int right, int bottom);
+    void Rectangle(const Rect& rect) { Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom); }
+    void Ellipse(int left, int top, int right, int bottom);
+    void Polygon(const std::vector<Point>& points);
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+
+    // A bitmap at (x, y); a transparent bitmap leaves its transparent colour out.
+    void Draw(int x, int y, const Bitmap& bitmap);
+    void StretchDraw(const Rect& dest, const Bitmap& bitmap);
+    void CopyRect(const Rect& dest, const Canvas& source, const Rect& sourceRect);
+
+    Colour Pixel(int x, int y) const; // NoColour outside the surface
+    void SetPixel(int x, int y, Colour colour);
+
+    // Border: fills with the brush everything reachable from (x, y) up to
+    // pixels of the colour. Surface: fills the area of that colour around (x, y).
+    void FloodFill(int x, int y, Colour colour, FillStyle style);
+
+    // Images drawn as they are (used by image lists and controls).
+    void DrawImage(int x, int y, const QImage& image);
+    void DrawImage(const Rect& dest, const QImage& image, const Rect& source);
+
+  private:
+    bool Ready() const;
+    void Changed() const;
+    void PlotPenPixel(int x, int y);
+    void PenLine(int x0, int y0, int x1, int y1); // end point left out
+    void BeginPen(QPainter& painter) const;
+
+    QImage* target_;
+    std::function<void()> changed_;
+};
+
+// The image with its transparent colour made fully transparent.
+QImage WithTransparentColour(const QImage& image, Colour transparent);

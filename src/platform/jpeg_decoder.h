@@ -1,0 +1,19 @@
+// JPEG pictures through libjpeg: the window backgrounds and the unit pictures
+// (".bin" files hold JPEG data). The decoder's own scaling gives the reduced sizes.
+#pragma once
+
+#include <QImage>
+#include <cstddef>
+#include <stdexcept>
+
+class PictureError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// True when the data starts like a JPEG file.
+bool LooksLikeJpeg(const unsigned char* data, std::size_t size);
+
+// Decodes JPEG data at 1/scale of its size (scale 1, 2, 4 or 8) into an
+// RGB32 image. Throws PictureError on data libjpeg cannot read.
+QImage DecodeJpeg(const unsigned char* data, std::size_t size, int scale = 1);

@@ -1,0 +1,59 @@
+// Writes the default game folder: datapack NATURAL_EARTH_FOLDER GAME_FOLDER CONTACT_SHEET.PNG
+#include "contact_sheet.h"
+#include "core/countries.h"
+#include "core/unit_catalogue.h"
+#include "core/unit_categories.h"
+#include "flag_strip.h"
+#include "folder_writer.h"
+#include "help_pages.h"
+#include "icon_strips.h"
+#include "map_drawing.h"
+#include "scenery.h"
+#include "sound_effects.h"
+#include "unit_pictures.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: datapack NATURAL_EARTH_FOLDER GAME_FOLDER CONTACT_SHEET.PNG\n");
+        return 2;
+    }
+    QGuiApplication toolkit(argc, argv);
+    try {
+        BuildCategoryTables();
+        BuildUnitCatalogue();
+        DeriveUnitTypeStats();
+        BuildCountryTable();
+        FolderWriter folder(argv[2], GameFolderManifest());
+
+        const std::vector<WorldOutline> outlines = ReadWorldOutlines(argv[1]);
+        for (int view : {1, 2, 3, 4, 5, 6, 10})
+            folder.Picture("\\SLI\\SCR\\K" + std::to_string(view) + ".BMP", DrawMapView(view, outlines));
+
+        folder.Picture("\\SLI\\IL\\MR_ZAS.BMP", DrawFlagStrip());
+        folder.Picture("\\SLI\\il\\MR_SYMBOL.BMP", DrawSymbolStrip());
+        folder.Picture("\\SLI\\IL\\MR_BUM.BMP", DrawExplosionStrip());
+        folder.Picture("\\SLI\\IL\\MR_CIN.BMP", DrawRankStrip());
+        folder.Picture("\\SLI\\il\\MR_AROW.BMP", DrawArrowStrip());
+        folder.Picture("\\SLI\\il\\MR_BAZE.BMP", DrawStationStrip(15));
+        folder.Picture("\\SLI\\il\\MR_BAZEml.BMP", DrawStationStrip(12));
+
+        folder.Picture("\\SLI\\ROB\\BLANK.bin", DrawBlankPicture());
+        for (int number = 1; number <= UnitCatalogue[0].Number; ++number)
+            if (UnitCatalogue[number].Number != 0 && !UnitCatalogue[number].Picture.View().empty())
+                folder.Picture(UnitPicturePath(number), DrawUnitPicture(number));
+
+        DrawScenery(folder);
+        WriteSoundEffects(folder);
+        WriteHelpPages(folder);
+        folder.Finish();
+        WriteContactSheet(folder, argv[3]);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "datapack: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
