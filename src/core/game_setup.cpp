@@ -1,5 +1,6 @@
 #include "core/game_setup.h"
 
+#include "core/countries.h"
 #include "core/game_records.h"
 #include "core/game_reset.h"
 
@@ -24,7 +25,11 @@ void InitGameData(SharedImagesLoader loadSharedImages) {
     Settings.ResolutionChanged = 0;
     Settings.StartupScreenDone = 0;
     ResetGameState();
+    BuildCountryTable();
+    ResetCountryState();
+    RandomizeCountryModifiers();
     if (loadSharedImages) loadSharedImages();
+    BuildCountryGroups();
     ResetCargoHold();
     ResetCountryMarket();
     ResetMarketView();
@@ -34,6 +39,8 @@ void InitGameData(SharedImagesLoader loadSharedImages) {
 
 void ResetGameData() {
     ResetGameState();
+    ResetCountryState();
+    RandomizeCountryModifiers();
     ResetCargoHold();
     ResetCountryMarket();
     ResetMarketView();
