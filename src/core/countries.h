@@ -9,8 +9,6 @@
 
 #include "core/country_record.h"
 
-// The number of countries the table holds.
-constexpr u8 WorldCountryCount = 117;
 // The four bloc leaders: France, Great Britain, Russia, United States.
 constexpr u8 BlocFrance = 5, BlocBritain = 9, BlocRussia = 26, BlocUnitedStates = 29;
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 void ResetCountryState() {
-    GameState.CountryCount = WorldCountryCount;
-    for (int k = 1; k <= WorldCountryCount; ++k) {
+    GameState.CountryCount = MaxCountries;
+    for (int k = 1; k <= MaxCountries; ++k) {
         CountryRecord& country = Countries[k];
         country.Status = 0;
         country.StatusDay = 0;

@@ -16,6 +16,9 @@ struct CountryRow {
     std::initializer_list<u8> neighbours; // in entry order; not symmetric, used as listed
     u8 flagNumber;                        // the cell of the flag strip
 };
+// The flag strip starts with the Emirates, has Norway in cell 16 and
+// Madagascar in the last cell, 118; the other countries fill the cells left
+// in country order, and cell 37 holds no flag.
 
 // Names keep their odd forms and the trailing blank of "Nigeria ".
 const CountryRow countryRows[] = {
@@ -155,8 +158,8 @@ const RegionPoint regionPoints[] = {
 } // namespace
 
 void BuildCountryTable() {
-    GameState.CountryCount = WorldCountryCount;
-    for (int k = 1; k <= WorldCountryCount; ++k) {
+    GameState.CountryCount = MaxCountries;
+    for (int k = 1; k <= MaxCountries; ++k) {
         CountryRecord& country = Countries[k];
         country.Status = 0;
         country.Active = 1;

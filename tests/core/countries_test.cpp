@@ -1,4 +1,5 @@
 #include "core/countries.h"
+#include "core/game_setup.h"
 #include "core/system_clock.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,23 @@ TEST_F(CountriesTest, PriceModifiersFromMinusThreeToThree) {
     }
     EXPECT_EQ(seen, Range(-3, 3));
     GameState.Minute = 0;
+}
+
+TEST_F(CountriesTest, StartUpBuildsTheWorldAndANewGameKeepsIt) {
+    Countries[1].Name = "";
+    CountryGroups[1] = CountryGroup{};
+    InitGameData();
+    EXPECT_EQ(GameState.CountryCount, 117);
+    EXPECT_EQ(Countries[1].Name, "Norway");
+    EXPECT_EQ(CountryGroups[1].GroupCode, 151);
+    Countries[30].Status = 5;
+    Countries[30].AgencyStationSlot = 4;
+    ResetGameData();
+    EXPECT_EQ(GameState.CountryCount, 117);
+    EXPECT_EQ(Countries[30].Status, 0);
+    EXPECT_EQ(Countries[30].AgencyStationSlot, 0);
+    EXPECT_EQ(Countries[30].Name, "Mexico");
+    EXPECT_EQ(CountryGroups[13].GroupCode, 163);
 }
 
 } // namespace
