@@ -3,6 +3,8 @@
 #include "core/countries.h"
 #include "core/game_records.h"
 #include "core/game_reset.h"
+#include "core/unit_catalogue.h"
+#include "core/unit_categories.h"
 
 #include <filesystem>
 
@@ -25,6 +27,9 @@ void InitGameData(SharedImagesLoader loadSharedImages) {
     Settings.ResolutionChanged = 0;
     Settings.StartupScreenDone = 0;
     ResetGameState();
+    BuildCategoryTables();
+    BuildUnitCatalogue();
+    DeriveUnitTypeStats();
     BuildCountryTable();
     ResetCountryState();
     RandomizeCountryModifiers();
@@ -39,6 +44,8 @@ void InitGameData(SharedImagesLoader loadSharedImages) {
 
 void ResetGameData() {
     ResetGameState();
+    BuildUnitCatalogue();
+    DeriveUnitTypeStats();
     ResetCountryState();
     RandomizeCountryModifiers();
     ResetCargoHold();
