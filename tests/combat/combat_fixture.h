@@ -6,6 +6,7 @@
 #include "core/combat_setup.h"
 #include "core/country_record.h"
 #include "core/system_clock.h"
+#include "core/unit_categories.h"
 #include "core/unit_type.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ class CombatTest : public ::testing::Test {
 
     void SetUp() override {
         SetClock(&clock);
+        BuildCategoryTables();
         UnitCatalogue.Fill(UnitType{});
         DefineType(TestCharacter, 4, 4, {0, 6, 0, 4, 0}, 85, 500000);
         DefineType(TestSoldier, 5, 5, {0, 0, 3, 2, 0}, 100, 65000);
