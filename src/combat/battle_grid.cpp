@@ -23,6 +23,10 @@ u8 FieldStrengthCategory(u16 unitType) {
     return CombatSetup.CombatCategory;
 }
 
+u8 StrengthIn(const Strengths& strengths, u8 category) {
+    return Strengths::Contains(category) ? strengths[category] : 0;
+}
+
 i32 CombatValue(i32 strength, i32 points) {
     return strength * 10 + (strength * points) / 10;
 }

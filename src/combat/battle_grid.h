@@ -63,5 +63,8 @@ constexpr u8 OpponentOf(u8 side) {
 // converting kinds (secretaries and escorts), else the battle's category.
 u8 FieldStrengthCategory(u16 unitType);
 
+// A strength in a combat category; 0 for an encounter without one.
+u8 StrengthIn(const Strengths& strengths, u8 category);
+
 // The combat value of a side in a roll, from its strength and experience points.
 i32 CombatValue(i32 strength, i32 points);

@@ -1,7 +1,9 @@
+#include "combat/battle_phases.h"
 #include "combat/cargo_planes.h"
 #include "combat/deploy_list.h"
 
 #include "combat_fixture.h"
+#include "recording_observer.h"
 
 namespace {
 
@@ -78,6 +80,32 @@ TEST_F(DeployListTest, PlacingAUnitBlanksItsEntryAndRefusesBadFields) {
     EXPECT_EQ(DeployList[0].Unit, 2);         // blanked entries stay counted
     EXPECT_EQ(DeployList[1].Unit, 0);
     EXPECT_EQ(DeployList[2].Roster, 0);
+}
+
+TEST_F(DeployListTest, TheBattleOpensWithTheComputerPlacedAndTheUnitsListed) {
+    RecordingObserver shown;
+    SetBattleObserver(&shown);
+    Own(1, TestSoldier);
+    CombatSetup.Event = 31;
+    CombatSetup.Place = 7;
+    CombatSetup.EnemyStacks[1] = {5, 3, TestSoldier};
+    Put({1, 2, 2}, TestTank, OwnerPlayer, 9); // left over from an earlier battle
+    PrepareBattle();
+    EXPECT_EQ(GameState.BattlePhase, PhaseDeployment);
+    EXPECT_EQ(CellAt({1, 2, 2}).Owner, OwnerEmpty);
+    EXPECT_EQ(CombatSetup.DeployableCount, 1);
+    int computer = 0;
+    ForEachField([&](BattleField f) { computer += CellAt(f).Owner == OwnerComputer; });
+    EXPECT_EQ(computer, 3);
+    FinishDeployment();
+    EXPECT_EQ(GameState.BattlePhase, PhaseFighting);
+    EXPECT_TRUE(shown.chapters.empty());
+    GameState.TutorialActive = 1;
+    FinishDeployment();
+    EXPECT_EQ(shown.chapters, (std::vector<int>{55}));
+    CloseBattle();
+    EXPECT_EQ(CombatSetup, CombatSetupTemplate);
+    SetBattleObserver(nullptr);
 }
 
 } // namespace

@@ -10,6 +10,7 @@ struct RecordingObserver : BattleObserver {
     std::vector<std::string> messages;
     std::vector<i32> codes;
     std::vector<BattleField> breakthroughs;
+    std::vector<int> chapters;
     int attacks = 0, destroyed = 0, conversions = 0, turns = 0, clockTicks = 0, left = 0;
 
     void Message(const std::string& text) override { messages.push_back(text); }
@@ -21,4 +22,5 @@ struct RecordingObserver : BattleObserver {
     void TurnChanged() override { ++turns; }
     void ClockAdvanced() override { ++clockTicks; }
     void UnitLeftField(BattleField) override { ++left; }
+    void TutorialChapter(int chapter) override { chapters.push_back(chapter); }
 };
