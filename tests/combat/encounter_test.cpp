@@ -112,6 +112,33 @@ TEST_F(EncounterTest, AnEnemyGroupMetOnTheWay) {
     EXPECT_EQ(CombatSetup.PlayerSide.Name, "Player");
 }
 
+TEST_F(EncounterTest, GroupKindsGiveTheirEventsCategoriesAndCodes) {
+    struct Case {
+        u8 kind, category;
+    };
+    Countries[14].AgencyStationSlot = 2;
+    Stations[2].Country = 14;
+    Stations[2].Type = 3;
+    for (const Case c : {Case{11, 1}, Case{21, 2}, Case{31, 3}, Case{41, 4}}) {
+        EnemyGroups[2] = EnemyGroup{};
+        EnemyGroups[2].Kind = c.kind;
+        EnemyGroups[2].Boss = TestSoldier;
+        EnemyGroups[2].Location = 14;
+        EXPECT_EQ(StartEncounter(44, 14, 2), 44);
+        EXPECT_EQ(CombatSetup.Event, 300 + c.category);
+        EXPECT_EQ(CombatSetup.CombatCategory, c.category);
+        EXPECT_EQ(CombatSetup.EncounterCode, c.kind);
+        EXPECT_EQ(CombatSetup.StationBattle, 0);
+        EXPECT_EQ(CombatSetup.ComputerAttacks, 0);
+        EXPECT_EQ(StartEncounter(101, 14, 2), 101);
+        EXPECT_EQ(CombatSetup.Event, 100 + c.category);
+        EXPECT_EQ(CombatSetup.StationBattle, 1);
+        EXPECT_EQ(CombatSetup.StationSlot, 2);
+        EXPECT_EQ(CombatSetup.PlayerSide.Name, "Building");
+        EXPECT_EQ(CombatSetup.PlayerSide.PictureKind, 2);
+    }
+}
+
 TEST_F(EncounterTest, AnInterceptionOverAWarZone) {
     DefineType(60, 3, 5, {0, 0, 7, 5, 9});
     UnitCatalogue[60].Origin = 30;
