@@ -1,4 +1,5 @@
 #include "combat/battle_moves.h"
+#include "combat/player_moves.h"
 
 #include "combat_fixture.h"
 
@@ -80,6 +81,26 @@ TEST_F(BattleMovesTest, SwapExchangesRecordsAndColoursButNotPlaces) {
     EXPECT_EQ(CellAt({1, 0, 1}).Colour, ColourRed);
     EXPECT_EQ(CellAt({1, 0, 1}).Owner, OwnerEmpty);
     EXPECT_EQ(CellAt({1, 0, 1}).X, 10);
+}
+
+TEST_F(BattleMovesTest, ThePlayerRearrangesOnlyOnBlueFields) {
+    Put({1, 0, 1}, TestSoldier, OwnerPlayer, 3, 1);
+    Put({2, 0, 1}, TestTank, OwnerComputer, 9);
+    EXPECT_EQ(CheckFieldPick({2, 0, 1}), MoveRefusal::EnemyUnit);
+    EXPECT_EQ(CheckFieldPick({2, 1, 1}), MoveRefusal::None); // an empty red field
+    EXPECT_EQ(DropPickedField({1, 0, 1}, {2, 1, 1}), MoveRefusal::RedField);
+    EXPECT_EQ(CellAt({1, 0, 1}).Unit, TestSoldier);
+    // Onto an empty blue field the unit moves; the colours stay.
+    EXPECT_EQ(DropPickedField({1, 0, 1}, {1, 2, 3}), MoveRefusal::None);
+    EXPECT_EQ(CellAt({1, 2, 3}).Unit, TestSoldier);
+    // From an empty red field onto the player's unit: the fields and their
+    // colours are exchanged, so the unit stands on a red-born field now blue.
+    EXPECT_EQ(DropPickedField({2, 1, 1}, {1, 2, 3}), MoveRefusal::None);
+    EXPECT_EQ(CellAt({2, 1, 1}).Unit, TestSoldier);
+    EXPECT_EQ(CellAt({2, 1, 1}).Colour, ColourBlue);
+    EXPECT_EQ(CellAt({1, 2, 3}).Colour, ColourRed);
+    EXPECT_EQ(DropPickedField({2, 1, 1}, NoField), MoveRefusal::None);
+    EXPECT_EQ(CellAt({2, 1, 1}).Unit, TestSoldier);
 }
 
 } // namespace
