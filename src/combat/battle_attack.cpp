@@ -5,7 +5,6 @@
 #include "combat/combat_rolls.h"
 #include "combat/combat_tables.h"
 #include "combat/mission_goal_hook.h"
-#include "core/agency_stations.h"
 #include "core/agency_units.h"
 #include "core/combat_setup.h"
 

@@ -1,15 +1,11 @@
 #include "combat/encounter_aftermath.h"
 
 #include "combat/battle_observer.h"
-#include "combat/battle_stats.h"
-#include "combat/cash.h"
 #include "combat/encounter_outcome.h"
 #include "combat/mission_goal_hook.h"
 #include "combat/victory_rewards.h"
 #include "core/agency_stations.h"
-#include "core/agency_units.h"
 #include "core/combat_setup.h"
-#include "core/country_record.h"
 
 void EncounterAftermath(u8 phase, u8 result) {
     switch (phase) {

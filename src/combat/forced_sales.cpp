@@ -2,7 +2,6 @@
 
 #include "combat/battle_observer.h"
 #include "combat/cash.h"
-#include "core/agency_stations.h"
 #include "core/agency_units.h"
 #include "core/combat_setup.h"
 #include "core/country_record.h"

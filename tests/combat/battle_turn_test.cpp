@@ -44,4 +44,21 @@ TEST_F(BattleTurnTest, TheTurnLimitLetsThePlayersHeadquartersDecide) {
     EXPECT_EQ(GameState.MissionResult, 255);
 }
 
+TEST_F(BattleTurnTest, APassiveGroupLeavesAtTheTurnLimit) {
+    GameState.CountryCount = 117;
+    for (int c = 1; c <= 117; ++c) Countries[c].Neighbours[1] = static_cast<u8>(c % 117 + 1);
+    EnemyGroups[2].Kind = 31;
+    EnemyGroups[2].Boss = TestTank;
+    EnemyGroups[2].Location = 14;
+    EnemyGroups[2].HomeCode = 0;
+    CombatSetup.Event = 303;
+    CombatSetup.GroupNumber = 2;
+    CombatSetup.TurnNumber = 10;
+    EXPECT_EQ(PlayBattleTurn(), TurnEnd::BattleOver);
+    EXPECT_EQ(shown.codes, (std::vector<i32>{115, 110}));
+    EXPECT_GE(EnemyGroups[2].Location, 1);
+    EXPECT_LE(EnemyGroups[2].Location, 117);
+    EXPECT_EQ(EnemyGroups[2].Boss, TestTank); // it left, it was not wiped
+}
+
 } // namespace
