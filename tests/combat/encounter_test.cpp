@@ -42,6 +42,44 @@ TEST_F(EncounterTest, LandingInAnEnemyCountry) {
     EXPECT_EQ(Count(events, 31, 33, 49), 17);
 }
 
+TEST_F(EncounterTest, ALandingCheckStartsTheEncounterItRolls) {
+    Countries[8].Attitude = -60;
+    int army = 0, none = 0;
+    for (u32 t = 0; t < 60; ++t) {
+        clock.ticks = 1000 + t * 131;
+        const u8 event = CheckPossibleAttack(LandingCheck, 8, 8);
+        ASSERT_TRUE(event == 0 || event == 31) << int(event);
+        if (event == 31) {
+            ++army;
+            EXPECT_EQ(CombatSetup.Event, 31);
+            EXPECT_EQ(CombatSetup.Place, 8);
+            EXPECT_EQ(CombatSetup.ComputerAttacks, 1);
+        } else {
+            ++none;
+        }
+    }
+    EXPECT_GT(army, 0);
+    EXPECT_GT(none, 0);
+    // A station's daily check starts its attack the same way.
+    Countries[8].AgencyStationSlot = 1;
+    Countries[8].AgencyStationType = 2;
+    Countries[8].Level = 5; // no criminals: only the police come
+    Stations[1].Country = 8;
+    Stations[1].Type = 2;
+    int attacks = 0;
+    for (u32 t = 0; t < 60; ++t) {
+        clock.ticks = 1000 + t * 131;
+        const u8 event = CheckStationAttack(8);
+        ASSERT_TRUE(event == 0 || event == 204) << int(event); // an enemy's police against a House
+        if (event != 0) {
+            ++attacks;
+            EXPECT_EQ(CombatSetup.StationBattle, 1);
+            EXPECT_EQ(CombatSetup.StationSlot, 1);
+        }
+    }
+    EXPECT_GT(attacks, 0);
+}
+
 TEST_F(EncounterTest, FlyingIntoAWarZoneAsAnAlly) {
     Countries[8].Attitude = 50;
     Countries[8].Status = 5;
