@@ -93,6 +93,19 @@ TEST_F(AftermathTest, ACoupGivesABaseAndThreeUnits) {
     EXPECT_EQ(Countries[20].Attitude, 70);
 }
 
+TEST_F(AftermathTest, ACoupWithEveryStationSlotTakenAddsNothing) {
+    DefineType(52, 5, 5, {0, 0, 2, 2, 0});
+    for (int slot = 1; slot <= MaxStations; ++slot) {
+        Stations[slot].Country = static_cast<u8>(slot + 40);
+        Stations[slot].Type = 1;
+    }
+    Win(3, 37, 37);
+    for (int slot = 1; slot <= MaxAgencyUnits; ++slot) EXPECT_EQ(AgencyUnits[slot].TypeNumber, 0);
+    EXPECT_EQ(Countries[20].AgencyStationType, 0);
+    ASSERT_EQ(shown.messages.size(), 2u);
+    EXPECT_EQ(shown.messages[1], "No free station slot: no Base was established in Land 20");
+}
+
 TEST_F(AftermathTest, DefeatsLoseTheMissionOrTheStation) {
     GameState.TutorialActive = 1;
     EncounterAftermath(AftermathBattleEnded, BattleLost);
