@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::size_t MaxUnitCandidates = 15;
 constexpr std::size_t MaxItemCandidates = 50;
 // The searches by country start after the characters.
 constexpr int FirstPickableNumber = 41;
@@ -67,20 +66,20 @@ u16 PickCatalogueUnit(u8 category, u8 subcategory, u8 country) {
     const PickMode mode = ModeOf(category, subcategory);
     auto unowned = [](const UnitType& type) { return type.Role != RoleOwned; };
     std::vector<u16> found =
-        Collect(FirstPickableNumber, category, subcategory, subcategory, MaxUnitCandidates,
+        Collect(FirstPickableNumber, category, subcategory, subcategory, MaxPickCandidates,
                 [&](const UnitType& type) { return unowned(type) && SuitsByMode(mode, type, country); });
     const u8 leader = Countries[country].BlocLeader;
     if (found.empty())
-        found = Collect(1, category, subcategory, subcategory, MaxUnitCandidates, [&](const UnitType& type) {
+        found = Collect(1, category, subcategory, subcategory, MaxPickCandidates, [&](const UnitType& type) {
             return type.Origin == leader && IsTierAllowedInCountry(type.Number, country);
         });
     if (found.empty())
-        found = Collect(1, category, subcategory, subcategory, MaxUnitCandidates,
+        found = Collect(1, category, subcategory, subcategory, MaxPickCandidates,
                         [&](const UnitType& type) { return type.Origin == leader; });
     // Nothing of the leader's make either: any type of the pair that the
     // agency does not own will do.
     if (found.empty())
-        found = Collect(FirstPickableNumber, category, subcategory, subcategory, MaxUnitCandidates, unowned);
+        found = Collect(FirstPickableNumber, category, subcategory, subcategory, MaxPickCandidates, unowned);
     return PickCandidate(found);
 }
 
