@@ -99,12 +99,14 @@ u8 ComputeOfferQuantity(u16 item, u8 country) {
     const int base = BaseQuantity(type.Category, type.Subcategory);
     SeedRandom(Clock().TickCount() + 3u * item + 5u * GameState.Minute);
     const int r = RandomInt(-50, 51);
-    std::int64_t q = base + PercentOf(base, r);
+    // Quantities take the whole product before its hundredth, unlike prices,
+    // so an exact half here rounds to even.
+    std::int64_t q = base + HundredthOf(std::int64_t(base) * r);
     if (q < 0) q = 1;
     const CountryRecord& place = Countries[country];
     const int levelPercent = place.Level <= 5 ? LevelQuantityPercent[place.Level] : 0;
     const int statusPercent = place.Status <= 5 ? StatusQuantityPercent[place.Status] : 0;
-    std::int64_t q2 = q + PercentOf(q, levelPercent) + PercentOf(q, statusPercent);
+    std::int64_t q2 = q + HundredthOf(q * levelPercent) + HundredthOf(q * statusPercent);
     if (q2 < 0) q2 = 1;
     return static_cast<u8>(q2);
 }

@@ -108,8 +108,10 @@ TEST_F(MarketRulesTest, OfferedQuantities) {
     const Case cases[] = {
         {Beretta, 50, 5, 0, 27},                          // the most any market offers: 14 + 7, then +30 %
         {Beretta, 0, 3, 0, 14},   {Abrams, -50, 1, 5, 0}, // 3, then -1 and -2: listed, but none to buy
-        {Wolf, 0, 4, 0, 11},                              // 10 + 15 % falls just below the half
-        {Wolf, 0, 3, 1, 7},                               // 10 - 35 % likewise
+        {Wolf, 0, 4, 0, 12},                              // 10 x 15 is taken whole: 1.5 rounds to even
+        {Wolf, 0, 3, 1, 6},                               // 10 x -35: -3.5 rounds to -4
+        {Wolf, 15, 3, 0, 12},                             // the draw's half rounds the same way
+        {Wolf, 30, 4, 0, 15},                             // 13, then 13 x 15: 1.95
         {Browning, -50, 2, 3, 1},                         // 2, then 0 and -1
     };
     for (const Case& c : cases) {
