@@ -130,9 +130,11 @@ void MoveEnemyGroups(u8 avoidStations) {
             continue; // placed; it moves from the next day on
         }
         if (avoidStations && group.Location >= 151 && group.Location <= 209) {
+            // The first draw is the random pick of a country for the code;
+            // later draws go on from it instead of waiting for a new moment.
             std::vector<u8> members = CountriesOfCode(group.Location);
             if (members.empty()) members = EveryCountryBut(0);
-            SeedRandom(Clock().TickCount() + 2u * g);
+            SeedRandom(Clock().TickCount() + 4u * static_cast<u32>(members.size()) + 7u * group.Location);
             group.Location = DrawCountry(members, true);
         }
         const u8 from = group.Location;

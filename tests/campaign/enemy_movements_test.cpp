@@ -1,5 +1,6 @@
 #include "../core/static_world_fixture.h"
 #include "campaign/enemy_movements.h"
+#include "core/countries.h"
 #include "core/game_reset.h"
 
 #include <algorithm>
@@ -146,6 +147,24 @@ TEST_F(EnemyMovementsTest, MissionStartPlacesGroupsStandingOnCodes) {
         EXPECT_EQ(five.CoverCountry, cover.Country);
         EXPECT_EQ(EnemyMovementLog[2].Group, 7);
         EXPECT_TRUE(EnemyMovementLog[2].From >= 1 && EnemyMovementLog[2].From <= MaxCountries);
+    }
+}
+
+TEST_F(EnemyMovementsTest, PlacementFromACodeIsTheCountryPickOfThatCode) {
+    // Without stations in the way, the group stands where a pick for its code lands.
+    for (u8 code : {153, 161, 201, 206}) {
+        std::set<u8> placed;
+        for (int moment = 1; moment <= 20; ++moment) {
+            NextMoment(static_cast<u32>(moment));
+            const u8 expected = PickRandomCountry(code, 0);
+            EnemyGroups.Fill(EnemyGroup{});
+            Group(1, code, 0);
+            MoveEnemyGroups(1);
+            ASSERT_EQ(EnemyMovementLog[0].Group, 1);
+            EXPECT_EQ(EnemyMovementLog[1].From, expected) << int(code) << " at " << moment;
+            placed.insert(expected);
+        }
+        EXPECT_GT(placed.size(), 1u) << int(code);
     }
 }
 
