@@ -47,7 +47,8 @@ std::vector<ManifestEntry> GameFolderManifest() {
     Strip(list, "\\SLI\\il\\MR_BAZEml.BMP", 12, 12, 1, 5);
     Picture(list, "\\SLI\\SCR\\BT\\nESTABLISH.BMP", F::Bmp, 24, 24);
     Picture(list, "\\SLI\\SCR\\BT\\nVISIT.BMP", F::Bmp, 24, 24);
-    Picture(list, "\\SLI\\SCR\\BERZA.BMP", F::Bmp, 250, 160);
+    // The sale-price panel's title bar, over its white body.
+    Picture(list, "\\SLI\\SCR\\BERZA.BMP", F::Bmp, 195, 34);
 
     // The hub: the seven maps, the right column and its frame.
     for (int view : {1, 2, 3, 4, 5, 6, 10})
@@ -72,10 +73,10 @@ std::vector<ManifestEntry> GameFolderManifest() {
     for (int page = 1; page <= 4; ++page)
         Picture(list, "\\SLI\\SCR\\UVO\\UV" + std::to_string(page) + ".JPG", F::Jpeg, 640, 480);
 
-    // The market's grid backgrounds.
+    // The market's grid backgrounds, at the size of the grids.
     for (const char* name : {"alltank", "GUNS", "Abrams2", "avio1", "avojnik", "WMD", "techsec"})
-        Picture(list, std::string("\\SLI\\SCR\\") + name + ".BMP", F::Bmp, 560, 260);
-    Picture(list, "\\SLI\\SCR\\CARGOBUY.BMP", F::Bmp, 560, 200);
+        Picture(list, std::string("\\SLI\\SCR\\") + name + ".BMP", F::Bmp, 524, 233);
+    Picture(list, "\\SLI\\SCR\\CARGOBUY.BMP", F::Bmp, 524, 170);
 
     // Money.
     for (const char* name : {"GREENdolar", "REDdolar"})
@@ -96,7 +97,7 @@ std::vector<ManifestEntry> GameFolderManifest() {
     Picture(list, "\\SLI\\SCR\\BAZ\\bzTRAN.BMP", F::Bmp, 250, 150);
 
     // Panels, labels and frames.
-    Picture(list, "\\SLI\\SCR\\LABEL\\RAMme.BMP", F::Bmp, 200, 125);
+    Picture(list, "\\SLI\\SCR\\LABEL\\RAMme.BMP", F::Bmp, 216, 202);
     Picture(list, "\\SLI\\SCR\\LABEL\\labESC.BMP", F::Bmp, 600, 15);
     Picture(list, "\\SLI\\SCR\\TRAM.bmp", F::Bmp, 85, 50);
     Picture(list, "\\SLI\\SCR\\LABEL\\LOGO.BMP", F::Bmp, 260, 90);
