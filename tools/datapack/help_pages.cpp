@@ -1,5 +1,8 @@
 #include "help_pages.h"
 
+#include "core/unit_type.h"
+#include "unit_pictures.h"
+
 #include <QPainter>
 #include <string>
 #include <vector>
@@ -133,7 +136,7 @@ QFont Font(int pixels, bool bold) {
 // A quick-help picture: a sketch of the screen with numbered notes. Drawn in
 // flat colours without smoothing, so it fits a GIF palette.
 QImage QuickHelp(const QString& title, const std::vector<QRect>& areas, const std::vector<QString>& notes,
-                 QColor accent) {
+                 QColor accent, const QImage& screen = QImage()) {
     QImage image(700, 525, QImage::Format_RGB32);
     image.fill(QColor(28, 36, 48));
     QPainter p(&image);
@@ -145,10 +148,16 @@ QImage QuickHelp(const QString& title, const std::vector<QRect>& areas, const st
     p.setPen(QColor(120, 130, 150));
     p.setBrush(QColor(60, 70, 90));
     p.drawRect(16, 50, 400, 300);
+    // A picture of the screen itself, at a size that keeps its own colours.
+    if (!screen.isNull())
+        p.drawImage(16 + 4, 50 + 4, screen.scaled(290, 267, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const QRect area = areas[i].translated(16, 50);
         p.setPen(accent);
-        p.setBrush(QColor(80, 95, 120));
+        if (screen.isNull())
+            p.setBrush(QColor(80, 95, 120));
+        else
+            p.setBrush(Qt::NoBrush);
         p.drawRect(area);
         p.setFont(Font(16, true));
         p.drawText(area, Qt::AlignCenter, QString::number(i + 1));
@@ -166,24 +175,30 @@ QImage QuickHelp(const QString& title, const std::vector<QRect>& areas, const st
     return image;
 }
 
+// A unit card as the game draws it, twice its size, with notes on its parts.
 QImage UnitCardPicture() {
     QImage image(320, 150, QImage::Format_RGB32);
     image.fill(QColor(28, 36, 48));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // The card, twice its size.
-    p.fillRect(16, 10, 132, 134, QColor(20, 40, 140));
-    p.fillRect(24, 18, 100, 100, QColor(90, 110, 140));
-    p.fillRect(90, 14, 54, 36, QColor(240, 240, 240));
+    int tank = 1;
+    for (int number = UnitCatalogue[0].Number; number >= 1; --number)
+        if (UnitCatalogue[number].Category == 2 && UnitCatalogue[number].Subcategory == 6) tank = number;
+    p.fillRect(22, 16, 132, 128, QColor(0, 0, 0));
+    p.fillRect(16, 10, 132, 128, QColor(20, 40, 140));
+    p.drawImage(QRect(24, 18, 100, 100), DrawUnitPicture(tank));
+    p.fillRect(92, 12, 54, 36, QColor(240, 240, 240));
+    p.setPen(QPen(QColor(20, 40, 110), 2));
+    p.drawRoundedRect(102, 22, 34, 16, 7, 7);
     const QColor bars[] = {QColor(255, 0, 255), Qt::white, QColor(0, 128, 0), QColor(192, 192, 192),
                            QColor(0, 255, 255)};
-    for (int i = 0; i < 5; ++i) p.fillRect(24, 122 + i * 4, 40 + i * 12, 3, bars[i]);
+    for (int i = 0; i < 5; ++i) p.fillRect(24, 120 + i * 3, 30 + (i * 37) % 90, 2, bars[i]);
     p.setFont(Font(12, true));
     p.setPen(QColor(240, 200, 60));
-    p.drawText(QRect(160, 14, 160, 20), Qt::AlignLeft, "kind of unit");
-    p.drawText(QRect(160, 56, 160, 20), Qt::AlignLeft, "picture and insignia");
-    p.drawText(QRect(160, 116, 160, 30), Qt::AlignLeft | Qt::TextWordWrap,
-               "Convert, Legal, Army, Urban, Air");
+    p.drawText(QRect(164, 14, 156, 20), Qt::AlignLeft, "kind of unit");
+    p.drawText(QRect(164, 56, 156, 20), Qt::AlignLeft, "the unit's picture");
+    p.drawText(QRect(164, 112, 156, 36), Qt::AlignLeft | Qt::TextWordWrap,
+               "strengths: Convert, Legal, Army, Urban, Air");
     return image;
 }
 
@@ -201,7 +216,7 @@ void WriteHelpPages(FolderWriter& folder) {
                               "Where you are and the country's information.",
                               "Commands: market, station, escort, country actions, save.",
                               "Your escort: the units that travel with you."},
-                             navy));
+                             navy, folder.Written("\\SLI\\SCR\\K10.BMP")));
     folder.Picture("\\HELP\\QHELPcom.gif",
                    QuickHelp("The battle", {{10, 40, 180, 180}, {210, 40, 180, 180}, {10, 240, 380, 50}},
                              {"Your fields: deploy your units here, then select one to attack.",

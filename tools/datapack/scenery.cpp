@@ -266,11 +266,11 @@ QImage Flight(int cargo, int escort, bool facingLeft) {
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int i = 0; i < cargo; ++i) {
         const double x = facingLeft ? 85 - i * 14 : 25 + i * 14;
-        Plane(p, x, 18 + (i % 2) * 10, 26, QColor(200, 200, 210), facingLeft);
+        Plane(p, x, 18 + (i % 2) * 10, 26, QColor(120, 128, 145), facingLeft);
     }
     for (int i = 0; i < escort; ++i) {
         const double x = facingLeft ? 90 - i * 16 : 20 + i * 16;
-        Plane(p, x, 46, 16, QColor(90, 110, 90), facingLeft);
+        Plane(p, x, 46, 16, QColor(60, 90, 50), facingLeft);
     }
     return image;
 }
