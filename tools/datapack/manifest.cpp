@@ -80,7 +80,7 @@ std::vector<ManifestEntry> GameFolderManifest() {
 
     // Money.
     for (const char* name : {"GREENdolar", "REDdolar"})
-        Picture(list, std::string("\\SLI\\SCR\\LOV\\") + name + ".BMP", F::Bmp, 40, 20);
+        Picture(list, std::string("\\SLI\\SCR\\LOV\\") + name + ".BMP", F::Bmp, 32, 16);
     for (const char* name : {"GREENdolarM", "REDdolarM"})
         Picture(list, std::string("\\SLI\\SCR\\LOV\\") + name + ".BMP", F::Bmp, 20, 12);
     Picture(list, "\\SLI\\SCR\\LOV\\D100.JPG", F::Jpeg, 100, 100);
@@ -88,13 +88,14 @@ std::vector<ManifestEntry> GameFolderManifest() {
     for (const char* name : {"DOL10", "DOL100", "DOL1000", "DOL10000", "DOL100000"})
         Picture(list, std::string("\\SLI\\SCR\\LOV\\") + name + ".JPG", F::Jpeg, 200, 90);
 
-    // Stations.
+    // Stations: drawn at half size in their 50 x 50 squares, at a quarter in the lists.
     for (int type = 1; type <= 5; ++type)
-        Picture(list, "\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG", F::Jpeg, 128, 96);
+        Picture(list, "\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG", F::Jpeg, 100, 100);
+    // The frames around the station screen's panels.
     Picture(list, "\\SLI\\SCR\\BAZ\\BZlabH.BMP", F::Bmp, 284, 30);
-    Picture(list, "\\SLI\\SCR\\BAZ\\BZrmLEFT.BMP", F::Bmp, 250, 435);
-    Picture(list, "\\SLI\\SCR\\BAZ\\BZrmRGT.BMP", F::Bmp, 250, 435);
-    Picture(list, "\\SLI\\SCR\\BAZ\\bzTRAN.BMP", F::Bmp, 250, 150);
+    Picture(list, "\\SLI\\SCR\\BAZ\\BZrmLEFT.BMP", F::Bmp, 200, 450);
+    Picture(list, "\\SLI\\SCR\\BAZ\\BZrmRGT.BMP", F::Bmp, 199, 415);
+    Picture(list, "\\SLI\\SCR\\BAZ\\bzTRAN.BMP", F::Bmp, 120, 265);
 
     // Panels, labels and frames.
     Picture(list, "\\SLI\\SCR\\LABEL\\RAMme.BMP", F::Bmp, 216, 202);

@@ -240,21 +240,21 @@ QImage Banknote(int w, int h, const QString& value, QColor tint) {
 }
 
 QImage Station(int type) {
-    QImage image = DrawScene(Scene::Land, 128, 96, "station" + std::to_string(type));
+    QImage image = DrawScene(Scene::Land, 100, 100, "station" + std::to_string(type));
     QPainter p(&image);
     p.setPen(QPen(QColor(40, 40, 40), 1));
     const QColor wall(220, 200, 150), roof(150, 40, 30);
     for (int i = 0; i < type; ++i) {
-        const int bw = 22 + type * 4, bh = 18 + type * 9 - i * 6, x = 8 + i * (110 / type), y = 86 - bh;
+        const int bw = 18 + type * 3, bh = 20 + type * 10 - i * 6, x = 6 + i * (86 / type), y = 90 - bh;
         p.setBrush(wall);
         p.drawRect(x, y, bw, bh);
         p.setBrush(roof);
         p.drawPolygon(QPolygon({QPoint(x - 2, y), QPoint(x + bw / 2, y - 10), QPoint(x + bw + 2, y)}));
         p.setBrush(QColor(60, 80, 120));
         for (int wy = y + 5; wy < y + bh - 6; wy += 9)
-            p.drawRect(x + 4, wy, 5, 5), p.drawRect(x + bw - 9, wy, 5, 5);
+            p.drawRect(x + 4, wy, 4, 5), p.drawRect(x + bw - 8, wy, 4, 5);
     }
-    if (type == 5) p.setBrush(QColor(90, 120, 60)), p.drawRect(2, 80, 124, 14);
+    if (type == 5) p.setBrush(QColor(90, 120, 60)), p.drawRect(1, 88, 98, 11);
     return image;
 }
 
