@@ -96,6 +96,21 @@ TEST_F(GameFolderTest, EveryCataloguePicturePathResolves) {
     EXPECT_TRUE(std::filesystem::is_regular_file(Resolved("\\SLI\\ROB\\BLANK.bin")));
 }
 
+TEST_F(GameFolderTest, TheHelpPageShowsPicturesThatAreThere) {
+    const std::string page = Resolved("\\help\\help.htm");
+    std::ifstream file(page);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    int pictures = 0;
+    for (std::size_t at = text.find("src=\""); at != std::string::npos; at = text.find("src=\"", at + 1)) {
+        const std::size_t from = at + 5, to = text.find('"', from);
+        const std::string picture = text.substr(from, to - from);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(page).parent_path() / picture))
+            << picture;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0);
+}
+
 TEST_F(GameFolderTest, EachFlagCellBelongsToOneCountry) {
     std::vector<int> owner(119, 0);
     for (int k = 1; k <= MaxCountries; ++k) {

@@ -87,7 +87,7 @@ you repair damaged units and sell the ones you no longer need. Units gain experi
 on a card shows their level.</p>
 
 <h2 id="cards">Unit cards</h2>
-<p><img src="../HELP/unitstandard.jpg" alt="A unit card"></p>
+<p><img src="unitstandard.jpg" alt="A unit card"></p>
 <p>Every unit is shown as a card: its picture, its kind in the symbol at the top right, its experience
 insignia, and five strength bars in the same colours everywhere: Convert (fuchsia), Legal (white), Army
 (green), Urban (silver) and Air (aqua). Your cards are blue; the opponent's are red.</p>
