@@ -41,15 +41,27 @@ struct Box {
     bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-// What the hub draws over a region map (the legend, the region arrows with
-// their names): no country point may lie under them.
+// The region names of the world map, under the hub's hot spots that open the
+// regions: region, left, top, width, height.
+struct HotSpot {
+    int region, x, y, w, h;
+};
+constexpr HotSpot WorldHotSpots[] = {{1, 233, 130, 47, 17}, {2, 128, 233, 46, 23}, {3, 79, 396, 49, 20},
+                                     {4, 411, 303, 38, 20}, {5, 500, 365, 33, 15}, {6, 257, 340, 36, 15}};
+
+// What the hub draws over a map (the legend, the region arrows with their
+// names, the hot spots of the world map): no country point may lie under them.
 std::vector<Box> KeptClear(int view) {
     std::vector<Box> boxes;
-    const int legendLeft[] = {0, 10, 20, 480, 450, 20, 20};
-    const int legendTop[] = {0, 20, 455, 455, 450, 455, 455};
+    const int legendLeft[] = {0, 10, 20, 480, 450, 20, 20}, legendTop[] = {0, 20, 455, 455, 450, 455, 455};
     if (view >= 1 && view <= 6)
         boxes.push_back(
             {legendLeft[view] - 4, legendTop[view] - 4, legendLeft[view] + 84, legendTop[view] + 100});
+    if (view == 10) {
+        boxes.push_back({506, 446, 594, 550});
+        for (const HotSpot& spot : WorldHotSpots)
+            boxes.push_back({spot.x, spot.y, spot.x + spot.w, spot.y + spot.h});
+    }
     struct Arrow {
         int view, x, y, direction;
     };
@@ -252,11 +264,6 @@ void DrawGraticule(QImage& image, const Labels& labels, const ViewProjection& pr
 
 // The region names of the world map, over the sea where the hub's hot spots lie.
 void DrawRegionNames(QImage& image, const Labels& labels) {
-    struct Spot {
-        int region, x, y, w, h;
-    };
-    const Spot spots[] = {{1, 233, 130, 47, 17}, {2, 128, 233, 46, 23}, {3, 79, 396, 49, 20},
-                          {4, 411, 303, 38, 20}, {5, 500, 365, 33, 15}, {6, 257, 340, 36, 15}};
     QImage text(MapWidth, MapHeight, QImage::Format_RGB32);
     text.fill(Qt::white);
     QPainter painter(&text);
@@ -266,7 +273,7 @@ void DrawRegionNames(QImage& image, const Labels& labels) {
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
     painter.setPen(QColor(0, 0, 1));
-    for (const Spot& spot : spots)
+    for (const HotSpot& spot : WorldHotSpots)
         painter.drawText(QRect(spot.x - 10, spot.y, spot.w + 20, spot.h), Qt::AlignCenter | Qt::TextWordWrap,
                          QString::fromStdString(RegionName(static_cast<unsigned char>(spot.region))));
     painter.end();
