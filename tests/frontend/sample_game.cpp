@@ -2,7 +2,7 @@
 
 #include "core/country_record.h"
 #include "core/game_records.h"
-#include "core/game_setup.h"
+#include "core/game_reset.h"
 #include "core/unit_type.h"
 
 #include <filesystem>
@@ -60,7 +60,9 @@ void BuildSampleWorld() {
 }
 
 void BuildSampleGame(int variant) {
-    ResetGameData();
+    // Only the game state is reset here: a new game's reset also rebuilds the
+    // catalogue and the countries, which are the sample world's.
+    ResetGameState();
     const int v = variant;
     GameStateRecord& g = GameState;
     g.BattlePhase = static_cast<u16>(1000 + v);
@@ -122,6 +124,7 @@ void BuildSampleGame(int variant) {
 
     for (int s = 0; s <= 250; ++s) {
         AgencyUnit& unit = AgencyUnits[s];
+        unit = AgencyUnitTemplate;
         const int type = (s + v) % 8 == 0 ? 0 : (s * 3 + v) % 13 + 1 + ((s + v) % 2) * 20;
         unit.TypeNumber = static_cast<u16>(type);
         if (type == 0) continue;
@@ -152,6 +155,7 @@ void BuildSampleGame(int variant) {
 
     for (int s = 1; s <= MaxStations; ++s) {
         StationRecord& station = Stations[s];
+        station = StationRecord{};
         station.Country = CountryFor(s * 5 + v);
         station.Type = static_cast<u8>((s + v) % 6);
         station.SpareByte = static_cast<u8>(s + v);
@@ -163,6 +167,7 @@ void BuildSampleGame(int variant) {
 
     for (int e = 1; e <= EnemyGroupCount; ++e) {
         EnemyGroup& group = EnemyGroups[e];
+        group = EnemyGroup{};
         group.Kind = static_cast<u8>(((e + v) % 4 + 1) * 10 + 1);
         group.CarriedByte = static_cast<u8>(e + v);
         group.Boss = static_cast<u16>(e % 2 ? 21 + (e + v) % 13 : 0);
