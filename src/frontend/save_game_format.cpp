@@ -14,7 +14,8 @@ constexpr int SubcategoryCount = 10;
 constexpr int CargoRecords = SavedCargoElements / 4;
 constexpr int BattleLogRecords = SavedBattleLogEntries / 9;
 // Records before the catalogue count, with the 117 countries.
-constexpr std::size_t CatalogueCountRecord = 1 + 1 + MaxCountries + 240 + CargoRecords + MaxStations + 20;
+constexpr std::size_t CatalogueCountRecord =
+    1 + 1 + MaxCountries + (MaxAgencyUnits + 1) + CargoRecords + MaxStations + EnemyGroupCount;
 constexpr std::size_t FixedRecords = CatalogueCountRecord + 1 + BattleLogRecords;
 
 using Catalogue = BoundedArray<UnitType, 0, 1000>;
@@ -29,6 +30,10 @@ bool IsDefinedType(const Catalogue& catalogue, long long number) {
 
 i32 Bits(u32 value) {
     return static_cast<i32>(value);
+}
+
+[[noreturn]] void RefuseFile(const std::string& fileName, const std::string& detail) {
+    throw SavedGameError("The saved game \"" + fileName + "\" cannot be loaded: " + detail + ".");
 }
 
 // Writes the groups in order, each record cleared before it is filled.
@@ -101,8 +106,7 @@ class SaveReader {
         std::string item = item_;
         if (first_ >= 0) item += " " + std::to_string(first_);
         if (last_ >= 0) item += ".." + std::to_string(last_);
-        throw SavedGameError("The saved game \"" + fileName_ + "\" cannot be loaded: " + item + ": " +
-                             detail + ".");
+        RefuseFile(fileName_, item + ": " + detail);
     }
 
   private:
@@ -121,10 +125,6 @@ class SaveReader {
     int last_ = -1;
     SaveRecord record_;
 };
-
-[[noreturn]] void RefuseFile(const std::string& fileName, const std::string& detail) {
-    throw SavedGameError("The saved game \"" + fileName + "\" cannot be loaded: " + detail + ".");
-}
 
 i32 IntAt(std::span<const u8> bytes, std::size_t offset) {
     RecordReader in(bytes.subspan(offset, 4));
