@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,8 +100,10 @@ TEST_F(HostileSavedGames, AFileOneByteTooLongIsRefused) {
     ExpectRefused(longer, "longer than");
 }
 
-TEST_F(HostileSavedGames, AMissingFileOrAFolderIsRefused) {
-    for (const std::string& name : {path + ".missing", folder.Path()}) {
+TEST_F(HostileSavedGames, AMissingFileAFolderOrADeviceIsRefused) {
+    const std::string pipe = folder.Path() + "/pipe.sav";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& name : {path + ".missing", folder.Path(), pipe, std::string("/dev/zero")}) {
         EXPECT_THROW(LoadGame(name), SavedGameError) << name;
         EXPECT_TRUE(*SavedGameRecords::Capture() == *running);
     }
