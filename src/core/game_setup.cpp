@@ -1,7 +1,12 @@
 #include "core/game_setup.h"
 
+#include "core/countries.h"
 #include "core/game_records.h"
 #include "core/game_reset.h"
+#include "core/scenario_record.h"
+#include "core/unit_catalogue.h"
+#include "core/unit_categories.h"
+#include "core/unit_origins.h"
 
 #include <filesystem>
 
@@ -24,16 +29,30 @@ void InitGameData(SharedImagesLoader loadSharedImages) {
     Settings.ResolutionChanged = 0;
     Settings.StartupScreenDone = 0;
     ResetGameState();
+    BuildCategoryTables();
+    BuildUnitCatalogue();
+    DeriveUnitTypeStats();
+    BuildCountryTable();
+    ResetCountryState();
+    RandomizeCountryModifiers();
     if (loadSharedImages) loadSharedImages();
+    BuildCountryGroups();
+    AssignUnitOrigins();
     ResetCargoHold();
     ResetCountryMarket();
     ResetMarketView();
     ResetAgencyUnits();
     ResetBattleStatsLog();
+    BuildScenarioTable();
 }
 
 void ResetGameData() {
     ResetGameState();
+    BuildUnitCatalogue();
+    DeriveUnitTypeStats();
+    ResetCountryState();
+    RandomizeCountryModifiers();
+    AssignUnitOrigins();
     ResetCargoHold();
     ResetCountryMarket();
     ResetMarketView();

@@ -36,6 +36,7 @@ void DirtyEveryRecord() {
 void ExpectBlankRecords() {
     GameStateRecord expected = GameStateTemplate;
     expected.TravelSpeed = 1;
+    expected.CountryCount = 117; // the country reset counts the world again
     EXPECT_EQ(GameState, expected);
     EXPECT_EQ(GameState.Day, 1);
     EXPECT_EQ(GameState.Hour, 0);
