@@ -61,7 +61,8 @@ struct SavedGameRecords {
 std::size_t SavedGameSize(const BoundedArray<UnitType, 0, 1000>& catalogue);
 
 std::vector<u8> EncodeSavedGame(const SavedGameRecords& records);
-// Overwrites what the file keeps in `records`; the other fields stay. Throws
+// Overwrites what the file keeps in `records`, and the mission's whole name
+// and briefing from the mission list; the other fields stay. Throws
 // SavedGameError naming `fileName` when anything in the bytes is unsound;
 // `records` is then partly written and meant to be thrown away.
 void DecodeSavedGame(std::span<const u8> bytes, const std::string& fileName, SavedGameRecords& records);

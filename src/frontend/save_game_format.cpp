@@ -1,4 +1,7 @@
 // The field-by-field layout of a saved game: ten groups of 116-byte records.
+#include "core/scenario_record.h"
+#include "core/unit_categories.h"
+#include "core/world_politics.h"
 #include "frontend/record_bytes.h"
 #include "frontend/save_game.h"
 
@@ -7,10 +10,9 @@
 
 namespace {
 
-constexpr int StatusCount = 6; // political statuses 0..5
-constexpr int StationTypeCount = 5;
-constexpr int UnitCategoryCount = 7;
-constexpr int SubcategoryCount = 10;
+constexpr int StationTypeCount = decltype(StationTypes)::Last;
+constexpr int UnitCategoryCount = 7; // of the ten slots of UnitCategories
+constexpr int SubcategoryCount = decltype(UnitCategory::Subcategories)::Last;
 constexpr int CargoRecords = SavedCargoElements / 4;
 constexpr int BattleLogRecords = SavedBattleLogEntries / 9;
 // Records before the catalogue count, with the 117 countries.
@@ -236,7 +238,13 @@ void ReadGameState(SaveReader& in, GameStateRecord& g) {
     g.EncounterOutcome = in.Byte(17, "EncounterOutcome");
     g.WorldAttitudeBias = in.Signed(18, "WorldAttitudeBias");
     g.ScenarioNumber = in.Byte(19, "ScenarioNumber", 1, ScenarioCount);
-    g.MissionName = r2.S1.View();
+    // The file keeps 18 characters of the mission's name and not its
+    // briefing: both come back whole from the mission of the list.
+    const ScenarioRecord& scenario = Scenarios[g.ScenarioNumber];
+    if (scenario.Number == 0)
+        in.Refuse("ScenarioNumber " + std::to_string(g.ScenarioNumber) + " is no mission of the list");
+    g.MissionName = scenario.Name;
+    g.BriefingCode = scenario.BriefingCode;
     g.DiagnosticMessages = r2.B1;
 }
 
@@ -260,7 +268,7 @@ void ReadCountries(SaveReader& in, SavedGameRecords& records) {
     for (int c = 1; c <= MaxCountries; ++c) {
         CountryRecord& country = records.Countries[c];
         const SaveRecord& r = in.Next("country", c);
-        country.Status = in.Byte(1, "Status", 0, StatusCount - 1);
+        country.Status = in.Byte(1, "Status", StatusNormal, StatusWar);
         country.StatusDay = in.Word(2, "StatusDay");
         country.AgencyStationSlot = in.Byte(3, "AgencyStationSlot", 0, MaxStations);
         country.AgencyStationType = in.Byte(4, "AgencyStationType", 0, StationTypeCount);

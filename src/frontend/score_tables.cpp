@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/game_paths.h"
+#include "core/scenario_record.h"
 #include "frontend/file_bytes.h"
 #include "frontend/record_bytes.h"
 
@@ -82,4 +83,9 @@ void WriteEmptyScoreTable(int tableNumber) {
     ScoreTableRecords empty;
     empty.Fill(EmptyScoreRecord);
     WriteFileAtomically(ScoreTablePath(tableNumber), EncodeScoreTable(empty));
+}
+
+void CreateEmptyScoreTables() {
+    for (const ScenarioRecord& scenario : Scenarios)
+        if (scenario.Number != 0) WriteEmptyScoreTable(scenario.TableNumber);
 }

@@ -46,6 +46,8 @@ void ReadScoreTable(int tableNumber);
 int InsertScore(int tableNumber);
 // Table n's file with ten empty records.
 void WriteEmptyScoreTable(int tableNumber);
+// An empty table for every mission of the list.
+void CreateEmptyScoreTables();
 
 std::vector<u8> EncodeScoreTable(const ScoreTableRecords& table);
 ScoreTableRecords DecodeScoreTable(std::span<const u8> bytes);

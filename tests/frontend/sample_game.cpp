@@ -3,6 +3,7 @@
 #include "core/country_record.h"
 #include "core/game_records.h"
 #include "core/game_reset.h"
+#include "core/scenario_record.h"
 #include "core/unit_type.h"
 
 #include <filesystem>
@@ -44,6 +45,14 @@ void BuildSampleWorld() {
         t.Unique = n <= 13 ? 1 : 0;
         t.Speed = static_cast<u16>(n % 4 == 0 ? 400 + n : 0);
         t.Role = n <= 13 ? RoleOwned : RoleOrdinary;
+    }
+    Scenarios.Fill(ScenarioRecord{});
+    for (int k = 1; k <= BuiltInScenarioCount; ++k) {
+        ScenarioRecord& scenario = Scenarios[k];
+        scenario.Number = static_cast<u16>(k);
+        scenario.Name = "Sample mission number " + std::to_string(k);
+        scenario.TableNumber = static_cast<u8>(100 + k);
+        scenario.BriefingCode = static_cast<u8>(k % 3);
     }
     for (int c = 0; c <= 150; ++c) Countries[c] = CountryRecord{};
     for (int c = 1; c <= MaxCountries; ++c) {
@@ -102,11 +111,11 @@ void BuildSampleGame(int variant) {
     g.InitialCapital = 650000 + v;
     g.DiagnosticMessages = static_cast<u8>(v % 2);
     g.EncounterOutcome = v % 2 ? 101 : 100;
-    g.MissionName = "A mission name longer than eighteen " + std::to_string(v);
-    g.ScenarioNumber = static_cast<u8>(v % 34 + 1);
+    g.ScenarioNumber = static_cast<u8>(v % BuiltInScenarioCount + 1);
+    g.MissionName = Scenarios[g.ScenarioNumber].Name;
     g.MayActHere = static_cast<u8>(v % 2);
     g.MissionScore = 777 * v;
-    g.BriefingCode = static_cast<u8>(v % 3);
+    g.BriefingCode = Scenarios[g.ScenarioNumber].BriefingCode;
     g.TutorialActive = static_cast<u8>(v % 2);
 
     for (int c = 1; c <= MaxCountries; ++c) {

@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-// A catalogue of 40 numbers with gaps (14..20 and 34..39 empty) and 117
-// countries with their static fields. Leaves the per-game fields to the game.
+// A catalogue of 40 numbers with gaps (14..20 and 34..39 empty), 117
+// countries with their static fields and a mission list of 34 missions whose
+// names are longer than 18 characters. Leaves the per-game fields to the game.
 void BuildSampleWorld();
 
 // Fills every record a saved game keeps, with values that differ from field
 // to field and from one variant to another: cash, clock, names, countries
 // (country 7 at attitude -100), agency units, 15 cargo rows, stations, enemy
 // groups, the catalogue's producers and roles, the battle log. MissionResult
-// is 255 and the mission name is longer than 18 characters.
+// is 255; the mission is the list's mission variant + 1.
 void BuildSampleGame(int variant);
 
 // A game folder of its own under the temporary folder, made the GameFolder

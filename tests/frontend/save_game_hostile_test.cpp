@@ -129,6 +129,7 @@ TEST_F(HostileSavedGames, CountsIndexesAndLengthsOutOfRangeAreRefused) {
         {MissionRecord, 18, 128, "WorldAttitudeBias 128"},
         {MissionRecord, 19, 0, "ScenarioNumber 0"},
         {MissionRecord, 19, 41, "ScenarioNumber 41"},
+        {MissionRecord, 19, 35, "ScenarioNumber 35 is no mission of the list"},
         {MissionRecord, 14, 14, "GoalTarget 14 is no unit type"},
         {MissionRecord, 15, 21, "GoalAmount 21"},
         {CountryRecordAt(5), 1, 6, "country 5: Status 6"},

@@ -21,9 +21,7 @@ class SavedGames : public ::testing::Test {
 SavedGameRecords ExpectedAfterLoad(const SavedGameRecords& saved, const SavedGameRecords& before) {
     SavedGameRecords expected = saved;
     GameStateRecord& g = expected.GameState;
-    g.MissionName = saved.GameState.MissionName.View().substr(0, 18);
     g.MissionScore = before.GameState.MissionScore;
-    g.BriefingCode = before.GameState.BriefingCode;
     g.TutorialActive = before.GameState.TutorialActive;
     for (int s = 0; s <= 250; ++s) {
         if (s >= 240)
@@ -74,8 +72,11 @@ TEST_F(SavedGames, ALoadedGameEqualsTheSavedOneInEveryFieldTheFileKeeps) {
     EXPECT_EQ(GameState.MissionResult, 255);
     EXPECT_EQ(Countries[7].Attitude, -100);
     EXPECT_EQ(CargoHold[0].Number, 15);
-    EXPECT_EQ(GameState.MissionName, "A mission name lon");
-    EXPECT_EQ(GameState.ScenarioNumber, saved->GameState.ScenarioNumber);
+    // The mission's name and briefing come back whole from the mission list.
+    EXPECT_EQ(GameState.MissionName, "Sample mission number 2");
+    EXPECT_EQ(GameState.BriefingCode, 2);
+    EXPECT_NE(before->GameState.BriefingCode, 2);
+    EXPECT_EQ(GameState.ScenarioNumber, 2);
 }
 
 TEST_F(SavedGames, SignedFieldsAreWrittenWithTheirSign) {

@@ -156,6 +156,14 @@ TEST_F(ScoreTables, AnEmptyTableIsTenEmptyRecords) {
     EXPECT_EQ(ReadBytes(ScoreTablePath(Table)), std::vector<u8>(ScoreTableBytes, 0));
 }
 
+TEST_F(ScoreTables, EveryMissionOfTheListGetsAnEmptyTable) {
+    BuildSampleWorld();
+    CreateEmptyScoreTables();
+    for (int n = 101; n <= 134; ++n)
+        EXPECT_EQ(ReadBytes(ScoreTablePath(n)), std::vector<u8>(ScoreTableBytes, 0)) << n;
+    EXPECT_FALSE(std::filesystem::exists(ScoreTablePath(135)));
+}
+
 TEST_F(ScoreTables, AFailedWriteLeavesTheTableAsItWas) {
     std::ofstream(folder.Path() + "/BIN") << "not a folder";
     ReadScoreTable(Table);
