@@ -3,8 +3,10 @@
 #include "core/countries.h"
 #include "core/game_records.h"
 #include "core/game_reset.h"
+#include "core/scenario_record.h"
 #include "core/unit_catalogue.h"
 #include "core/unit_categories.h"
+#include "core/unit_origins.h"
 
 #include <filesystem>
 
@@ -35,11 +37,13 @@ void InitGameData(SharedImagesLoader loadSharedImages) {
     RandomizeCountryModifiers();
     if (loadSharedImages) loadSharedImages();
     BuildCountryGroups();
+    AssignUnitOrigins();
     ResetCargoHold();
     ResetCountryMarket();
     ResetMarketView();
     ResetAgencyUnits();
     ResetBattleStatsLog();
+    BuildScenarioTable();
 }
 
 void ResetGameData() {
@@ -48,6 +52,7 @@ void ResetGameData() {
     DeriveUnitTypeStats();
     ResetCountryState();
     RandomizeCountryModifiers();
+    AssignUnitOrigins();
     ResetCargoHold();
     ResetCountryMarket();
     ResetMarketView();
