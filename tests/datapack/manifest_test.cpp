@@ -33,6 +33,7 @@ TEST_F(GameFolderTest, EveryManifestFileIsWrittenWithItsFormatAndSize) {
             EXPECT_EQ(head.substr(8, 8), "WAVEfmt ");
             EXPECT_GT(std::filesystem::file_size(path), 1000u);
             break;
+        case FileFormat::Data: EXPECT_EQ(std::filesystem::file_size(path), entry.Bytes); break;
         case FileFormat::Html: {
             std::ifstream file(path);
             const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -1,6 +1,9 @@
 #include "manifest.h"
 
+#include "core/scenario_record.h"
 #include "core/unit_type.h"
+#include "frontend/name_file.h"
+#include "frontend/score_tables.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +29,10 @@ void Strip(std::vector<ManifestEntry>& list, std::string path, int cellWidth, in
 }
 
 } // namespace
+
+std::string ScoreTableFile(int tableNumber) {
+    return "\\BIN\\BAZ\\SK" + std::to_string(tableNumber) + ".OBJ";
+}
 
 std::string UnitPicturePath(int unitNumber) {
     const UnitType& type = UnitCatalogue[unitNumber];
@@ -144,6 +151,13 @@ std::vector<ManifestEntry> GameFolderManifest() {
     Picture(list, "\\HELP\\unitstandard.jpg", F::Jpeg, 320, 150);
     list.push_back({"\\help\\help.htm", F::Html});
     list.push_back({"\\help\\submit.htm", F::Html});
+
+    // The names last confirmed and an empty score table for every mission.
+    list.push_back({"\\BIN\\BAZ\\NAME.OBJ", F::Data, 0, 0, 0, 0, 0, 0, NameFileSize});
+    for (const ScenarioRecord& scenario : Scenarios)
+        if (scenario.Number != 0)
+            list.push_back(
+                {ScoreTableFile(scenario.TableNumber), F::Data, 0, 0, 0, 0, 0, 0, ScoreTableBytes});
 
     // One entry per file, whatever the letter case of its name.
     std::set<std::string> seen;
