@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/error_reports.h"
 #include "platform/form_widget.h"
+#include "platform/input_events.h"
 #include "platform/qt_conversions.h"
 #include "platform/stage.h"
 
@@ -32,6 +33,10 @@ bool Overlap(const Form& a, const Form& b) {
            a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
 }
 } // namespace
+
+void PaintPendingForms() {
+    for (Form* form : stacking) form->PaintIfNeeded();
+}
 
 Form* ActiveForm() {
     return active;
@@ -100,6 +105,10 @@ void Form::BringToFront() {
     widget_->raise();
 }
 
+void Form::SetCursor(Cursor cursor) {
+    ApplyCursor(widget_, cursor);
+}
+
 void Form::Activate() {
     if (active == this) return;
     active = this;
@@ -160,7 +169,6 @@ void Form::ShowModal() {
 void Form::Close() {
     FormClose();
     Hide();
-    if (modalLoop_) modalLoop_->quit();
     if (Application.MainForm() == this) Application.Terminate();
 }
 
@@ -168,6 +176,8 @@ void Form::Hide() {
     if (!visible_) return;
     visible_ = false;
     widget_->hide();
+    // A modal window that is no longer seen must not keep the program waiting on it.
+    if (modalLoop_) modalLoop_->quit();
     Unstack(this);
     MarkUncovered();
     if (active == this) {
