@@ -33,6 +33,7 @@ TEST_F(GameFolderTest, EveryManifestFileIsWrittenWithItsFormatAndSize) {
             EXPECT_EQ(head.substr(8, 8), "WAVEfmt ");
             EXPECT_GT(std::filesystem::file_size(path), 1000u);
             break;
+        case FileFormat::Data: EXPECT_EQ(std::filesystem::file_size(path), entry.Bytes); break;
         case FileFormat::Html: {
             std::ifstream file(path);
             const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -94,6 +95,38 @@ TEST_F(GameFolderTest, EveryCataloguePicturePathResolves) {
     }
     EXPECT_GT(pictures, 600);
     EXPECT_TRUE(std::filesystem::is_regular_file(Resolved("\\SLI\\ROB\\BLANK.bin")));
+}
+
+// Cards are drawn on purple, their see-through colour: a purple pixel in a
+// unit picture would show as a hole.
+TEST_F(GameFolderTest, NoUnitPictureHoldsTheCardsSeeThroughPurple) {
+    for (int number = 1; number <= UnitCatalogue[0].Number; ++number) {
+        if (UnitCatalogue[number].Number == 0) continue;
+        QImageReader reader(QString::fromStdString(Resolved(UnitPicturePath(number))));
+        reader.setDecideFormatFromContent(true);
+        reader.setScaledSize(QSize(UnitPictureSize / 2, UnitPictureSize / 2));
+        const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(picture.isNull()) << number;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ASSERT_NE(picture.pixel(x, y) & 0xFFFFFFu, 0x800080u)
+                    << "type " << number << " at " << x << ", " << y;
+    }
+}
+
+TEST_F(GameFolderTest, TheHelpPageShowsPicturesThatAreThere) {
+    const std::string page = Resolved("\\help\\help.htm");
+    std::ifstream file(page);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    int pictures = 0;
+    for (std::size_t at = text.find("src=\""); at != std::string::npos; at = text.find("src=\"", at + 1)) {
+        const std::size_t from = at + 5, to = text.find('"', from);
+        const std::string picture = text.substr(from, to - from);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(page).parent_path() / picture))
+            << picture;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0);
 }
 
 TEST_F(GameFolderTest, EachFlagCellBelongsToOneCountry) {

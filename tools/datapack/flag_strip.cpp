@@ -155,16 +155,13 @@ QColor Colour(char letter) {
     throw std::runtime_error(std::string("no flag colour ") + letter);
 }
 
-void Star(QPainter& p, double cx, double cy, double r, const QColor& colour) {
-    QPolygonF star;
-    for (int i = 0; i < 10; ++i) {
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        const double radius = i % 2 ? r * 0.45 : r;
-        star << QPointF(cx + radius * std::cos(angle), cy + radius * std::sin(angle));
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPolygon(star);
+// A five-pointed star the size of a flag's emblem, pixel by pixel.
+void Star(QPainter& p, double cx, double cy, const QColor& colour) {
+    const char* const rows[] = {"..#..", "#####", ".###.", ".#.#."};
+    const int left = static_cast<int>(std::lround(cx)) - 2, top = static_cast<int>(std::lround(cy)) - 2;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            if (rows[y][x] == '#') p.fillRect(left + x, top + y, 1, 1, colour);
 }
 
 void Disc(QPainter& p, double cx, double cy, double r, const QColor& colour) {
@@ -247,14 +244,14 @@ void DrawToken(QPainter& p, char kind, const std::string& c) {
         p.fillRect(9, 0, 2, FlagHeight, Colour(c[0])), p.fillRect(0, 6, FlagWidth, 1, Colour(c[0]));
         break;
     case '+': p.fillRect(9, 3, 2, 7, Colour(c[0])), p.fillRect(6, 5, 8, 3, Colour(c[0])); break;
-    case '*': Star(p, cx, cy, 3.2, Colour(c[0])); break;
-    case 's': Star(p, FlagWidth - 5, cy, 2.6, Colour(c[0])); break;
-    case 'c': Star(p, 4, 3.5, 2.6, Colour(c[0])); break;
+    case '*': Star(p, cx, cy, Colour(c[0])); break;
+    case 's': Star(p, FlagWidth - 5, cy, Colour(c[0])); break;
+    case 'c': Star(p, 4, 3.5, Colour(c[0])); break;
     case '(': {
         const QColor field = QColor::fromRgb(p.device() ? static_cast<QImage*>(p.device())->pixel(1, 1) : 0);
         Disc(p, cx - 1, cy, 3.2, Colour(c[0]));
         Disc(p, cx, cy, 2.6, field);
-        Star(p, cx + 3, cy, 1.6, Colour(c[0]));
+        p.fillRect(static_cast<int>(cx) + 2, static_cast<int>(cy) - 1, 2, 2, Colour(c[0]));
         break;
     }
     case 'E': p.fillRect(8, 4, 4, 5, Colour(c[0])); break;

@@ -1,5 +1,8 @@
 #include "help_pages.h"
 
+#include "core/unit_type.h"
+#include "unit_pictures.h"
+
 #include <QPainter>
 #include <string>
 #include <vector>
@@ -84,7 +87,7 @@ you repair damaged units and sell the ones you no longer need. Units gain experi
 on a card shows their level.</p>
 
 <h2 id="cards">Unit cards</h2>
-<p><img src="../HELP/unitstandard.jpg" alt="A unit card"></p>
+<p><img src="unitstandard.jpg" alt="A unit card"></p>
 <p>Every unit is shown as a card: its picture, its kind in the symbol at the top right, its experience
 insignia, and five strength bars in the same colours everywhere: Convert (fuchsia), Legal (white), Army
 (green), Urban (silver) and Air (aqua). Your cards are blue; the opponent's are red.</p>
@@ -133,7 +136,7 @@ QFont Font(int pixels, bool bold) {
 // A quick-help picture: a sketch of the screen with numbered notes. Drawn in
 // flat colours without smoothing, so it fits a GIF palette.
 QImage QuickHelp(const QString& title, const std::vector<QRect>& areas, const std::vector<QString>& notes,
-                 QColor accent) {
+                 QColor accent, const QImage& screen = QImage()) {
     QImage image(700, 525, QImage::Format_RGB32);
     image.fill(QColor(28, 36, 48));
     QPainter p(&image);
@@ -145,10 +148,15 @@ QImage QuickHelp(const QString& title, const std::vector<QRect>& areas, const st
     p.setPen(QColor(120, 130, 150));
     p.setBrush(QColor(60, 70, 90));
     p.drawRect(16, 50, 400, 300);
+    // A picture of the screen itself, in flat colours.
+    if (!screen.isNull()) p.drawImage(16 + 4, 50 + 4, screen);
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const QRect area = areas[i].translated(16, 50);
         p.setPen(accent);
-        p.setBrush(QColor(80, 95, 120));
+        if (screen.isNull())
+            p.setBrush(QColor(80, 95, 120));
+        else
+            p.setBrush(Qt::NoBrush);
         p.drawRect(area);
         p.setFont(Font(16, true));
         p.drawText(area, Qt::AlignCenter, QString::number(i + 1));
@@ -166,24 +174,102 @@ QImage QuickHelp(const QString& title, const std::vector<QRect>& areas, const st
     return image;
 }
 
+// A unit card as the game draws it, twice its size, with notes on its parts.
+// Sketches of the screens for the quick help, 392 x 292, flat colours only.
+QImage Sketch() {
+    QImage image(392, 292, QImage::Format_RGB32);
+    image.fill(QColor(128, 128, 128));
+    return image;
+}
+
+void SketchCard(QPainter& p, int x, int y, bool ours) {
+    p.fillRect(x, y, 34, 46, ours ? QColor(20, 40, 140) : QColor(150, 20, 20));
+    p.fillRect(x + 4, y + 4, 26, 24, QColor(90, 110, 140));
+    p.fillRect(x + 20, y + 2, 12, 8, QColor(240, 240, 240));
+    const QColor bars[] = {QColor(255, 0, 255), Qt::white, QColor(0, 128, 0), QColor(192, 192, 192),
+                           QColor(0, 255, 255)};
+    for (int i = 0; i < 5; ++i) p.fillRect(x + 4, y + 31 + i * 3, 8 + (i * 7) % 20, 2, bars[i]);
+}
+
+QImage BattleSketch() {
+    QImage image = Sketch();
+    QPainter p(&image);
+    p.fillRect(6, 36, 380, 188, QColor(96, 112, 80));
+    for (int half = 0; half < 2; ++half)
+        for (int depth = 0; depth < 3; ++depth)
+            for (int lane = 0; lane < 3; ++lane) {
+                const int x = half == 0 ? 14 + (2 - depth) * 58 : 214 + depth * 58, y = 44 + lane * 58;
+                p.setPen(QColor(60, 70, 50));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(x, y, 54, 54);
+                if ((depth + lane + half) % 2 == 0) SketchCard(p, x + 10, y + 4, half == 0);
+            }
+    for (int k = 0; k < 8; ++k) SketchCard(p, 14 + k * 46, 240, true);
+    return image;
+}
+
+QImage MarketSketch() {
+    QImage image = Sketch();
+    QPainter p(&image);
+    for (int k = 0; k < 7; ++k) p.fillRect(6 + k * 55, 6, 50, 16, QColor(192, 192, 192));
+    for (int grid = 0; grid < 2; ++grid) {
+        const int top = grid == 0 ? 32 : 172, rows = grid == 0 ? 10 : 8;
+        for (int r = 0; r < rows; ++r)
+            p.fillRect(6, top + r * 13, 276, 12,
+                       r == 0  ? QColor(0, 0, 128)
+                       : r % 2 ? QColor(230, 230, 230)
+                               : QColor(200, 200, 210));
+    }
+    p.fillRect(292, 32, 98, 100, QColor(20, 40, 140));
+    SketchCard(p, 324, 50, true);
+    return image;
+}
+
+QImage StationSketch() {
+    QImage image = Sketch();
+    QPainter p(&image);
+    p.fillRect(6, 6, 130, 206, QColor(60, 70, 90));
+    for (int column = 0; column < 2; ++column)
+        for (int row = 0; row < 4; ++row) {
+            SketchCard(p, 152 + column * 56, 8 + row * 52, true);
+            if (row < 3) SketchCard(p, 280 + column * 56, 8 + row * 52, true);
+        }
+    return image;
+}
+
+QImage StatisticsSketch() {
+    QImage image = Sketch();
+    QPainter p(&image);
+    p.fillRect(6, 6, 380, 56, QColor(20, 60, 30));
+    for (int k = 0; k < 12; ++k) p.fillRect(10 + k * 30, 76, 25, 25, QColor(20, 20, 20));
+    for (int k = 0; k < 24; ++k)
+        p.fillRect(10 + (k % 12) * 30, 180 + (k / 12) * 30, 25, 25, QColor(60, 20, 20));
+    return image;
+}
+
 QImage UnitCardPicture() {
     QImage image(320, 150, QImage::Format_RGB32);
     image.fill(QColor(28, 36, 48));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // The card, twice its size.
-    p.fillRect(16, 10, 132, 134, QColor(20, 40, 140));
-    p.fillRect(24, 18, 100, 100, QColor(90, 110, 140));
-    p.fillRect(90, 14, 54, 36, QColor(240, 240, 240));
+    int tank = 1;
+    for (int number = UnitCatalogue[0].Number; number >= 1; --number)
+        if (UnitCatalogue[number].Category == 2 && UnitCatalogue[number].Subcategory == 6) tank = number;
+    p.fillRect(22, 16, 132, 128, QColor(0, 0, 0));
+    p.fillRect(16, 10, 132, 128, QColor(20, 40, 140));
+    p.drawImage(QRect(24, 18, 100, 100), DrawUnitPicture(tank));
+    p.fillRect(92, 12, 54, 36, QColor(240, 240, 240));
+    p.setPen(QPen(QColor(20, 40, 110), 2));
+    p.drawRoundedRect(102, 22, 34, 16, 7, 7);
     const QColor bars[] = {QColor(255, 0, 255), Qt::white, QColor(0, 128, 0), QColor(192, 192, 192),
                            QColor(0, 255, 255)};
-    for (int i = 0; i < 5; ++i) p.fillRect(24, 122 + i * 4, 40 + i * 12, 3, bars[i]);
+    for (int i = 0; i < 5; ++i) p.fillRect(24, 120 + i * 3, 30 + (i * 37) % 90, 2, bars[i]);
     p.setFont(Font(12, true));
     p.setPen(QColor(240, 200, 60));
-    p.drawText(QRect(160, 14, 160, 20), Qt::AlignLeft, "kind of unit");
-    p.drawText(QRect(160, 56, 160, 20), Qt::AlignLeft, "picture and insignia");
-    p.drawText(QRect(160, 116, 160, 30), Qt::AlignLeft | Qt::TextWordWrap,
-               "Convert, Legal, Army, Urban, Air");
+    p.drawText(QRect(164, 14, 156, 20), Qt::AlignLeft, "kind of unit");
+    p.drawText(QRect(164, 56, 156, 20), Qt::AlignLeft, "the unit's picture");
+    p.drawText(QRect(164, 112, 156, 36), Qt::AlignLeft | Qt::TextWordWrap,
+               "strengths: Convert, Legal, Army, Urban, Air");
     return image;
 }
 
@@ -201,29 +287,31 @@ void WriteHelpPages(FolderWriter& folder) {
                               "Where you are and the country's information.",
                               "Commands: market, station, escort, country actions, save.",
                               "Your escort: the units that travel with you."},
-                             navy));
+                             navy,
+                             folder.Written("\\SLI\\SCR\\K10.BMP")
+                                 .scaled(290, 267, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     folder.Picture("\\HELP\\QHELPcom.gif",
                    QuickHelp("The battle", {{10, 40, 180, 180}, {210, 40, 180, 180}, {10, 240, 380, 50}},
                              {"Your fields: deploy your units here, then select one to attack.",
                               "The enemy's fields: click the unit your selected unit attacks.",
                               "Units waiting to be deployed."},
-                             yellow));
+                             yellow, BattleSketch()));
     folder.Picture("\\HELP\\QHELPbuy.gif",
                    QuickHelp("The market",
                              {{4, 4, 390, 20}, {4, 30, 280, 130}, {290, 30, 104, 130}, {4, 170, 280, 110}},
                              {"Categories of goods.", "What the country offers: price and quantity.",
                               "The selected item's card and what it would fetch.",
                               "Your cargo: select a row to sell it."},
-                             navy));
+                             navy, MarketSketch()));
     folder.Picture(
         "\\HELP\\QHELPstats.gif",
         QuickHelp("Statistics", {{4, 4, 390, 60}, {4, 70, 390, 100}, {4, 176, 390, 110}},
                   {"The goal of the mission and your money.", "Your stations and units and their worth.",
                    "Destroyed enemy units and robbed banks: your score."},
-                  yellow));
+                  yellow, StatisticsSketch()));
     folder.Picture("\\HELP\\QHELPbase.gif",
                    QuickHelp("Your station", {{4, 4, 136, 210}, {146, 4, 120, 210}, {272, 4, 120, 210}},
                              {"The station: its type, country and daily profit.",
                               "Units posted at the station.", "Your escort: select units and move them."},
-                             yellow));
+                             yellow, StationSketch()));
 }

@@ -1,10 +1,13 @@
 // Writes the default game folder: datapack NATURAL_EARTH_FOLDER GAME_FOLDER CONTACT_SHEET.PNG
 #include "contact_sheet.h"
-#include "core/countries.h"
-#include "core/unit_catalogue.h"
-#include "core/unit_categories.h"
+#include "core/game_records.h"
+#include "core/game_setup.h"
+#include "core/scenario_record.h"
+#include "core/unit_type.h"
 #include "flag_strip.h"
 #include "folder_writer.h"
+#include "frontend/name_file.h"
+#include "frontend/score_tables.h"
 #include "help_pages.h"
 #include "icon_strips.h"
 #include "map_drawing.h"
@@ -15,6 +18,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -23,10 +27,7 @@ int main(int argc, char** argv) {
     }
     QGuiApplication toolkit(argc, argv);
     try {
-        BuildCategoryTables();
-        BuildUnitCatalogue();
-        DeriveUnitTypeStats();
-        BuildCountryTable();
+        InitGameData();
         FolderWriter folder(argv[2], GameFolderManifest());
 
         const std::vector<WorldOutline> outlines = ReadWorldOutlines(argv[1]);
@@ -49,6 +50,14 @@ int main(int argc, char** argv) {
         DrawScenery(folder);
         WriteSoundEffects(folder);
         WriteHelpPages(folder);
+
+        // The game's own files, written by its own code into the new folder.
+        GameFolder = std::filesystem::absolute(argv[2]).string();
+        folder.Data("\\BIN\\BAZ\\NAME.OBJ", WriteDefaultNameFile);
+        for (const ScenarioRecord& scenario : Scenarios)
+            if (scenario.Number != 0)
+                folder.Data(ScoreTableFile(scenario.TableNumber),
+                            [&] { WriteEmptyScoreTable(scenario.TableNumber); });
         folder.Finish();
         WriteContactSheet(folder, argv[3]);
     } catch (const std::exception& error) {

@@ -95,6 +95,48 @@ void Vignette(QPainter& p, int w, int h) {
     p.fillRect(0, 0, w, h, g);
 }
 
+// A lattice tower over the skyline.
+void Tower(QPainter& p, int w, int h) {
+    const double base = h, top = h * 0.25, x = w * 0.72;
+    p.setPen(QPen(QColor(20, 20, 35), 2));
+    p.setBrush(QColor(20, 20, 35));
+    p.drawPolygon(
+        QPolygonF({QPointF(x - 40, base), QPointF(x - 4, top), QPointF(x + 4, top), QPointF(x + 40, base)}));
+    // The arch between its legs shows the sky.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(226, 128, 72));
+    p.drawChord(QRectF(x - 26, base - 44, 52, 88), 0, 180 * 16);
+    p.setPen(QPen(QColor(20, 20, 35), 1));
+    for (double y = top + 20; y < base; y += 18) p.drawLine(QPointF(x - 30, y), QPointF(x + 30, y));
+}
+
+// A bank's front with its columns and name.
+void Bank(QPainter& p, int w, int h) {
+    const int left = w / 4, right = w * 3 / 4, top = h / 3;
+    p.setPen(QPen(QColor(40, 40, 50), 1));
+    p.setBrush(QColor(170, 165, 150));
+    p.drawRect(left, top, right - left, h - top);
+    p.drawPolygon(QPolygon({QPoint(left - 10, top), QPoint(w / 2, top - h / 8), QPoint(right + 10, top)}));
+    p.setBrush(QColor(130, 125, 115));
+    for (int x = left + 12; x < right - 12; x += (right - left) / 6)
+        p.drawRect(x, top + 22, 10, h - top - 22);
+    p.setFont(QFont("Liberation Sans", 12, QFont::Bold));
+    p.setPen(QColor(40, 40, 50));
+    p.drawText(QRect(left, top + 2, right - left, 18), Qt::AlignCenter, "BANK");
+}
+
+// A rifle scope's cross-hair over the scene.
+void Scope(QPainter& p, int w, int h) {
+    const QPointF centre(w * 0.6, h * 0.45);
+    const double r = h * 0.3;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(10, 10, 10), 4));
+    p.drawEllipse(centre, r, r);
+    p.setPen(QPen(QColor(10, 10, 10), 1));
+    p.drawLine(centre - QPointF(r, 0), centre + QPointF(r, 0));
+    p.drawLine(centre - QPointF(0, r), centre + QPointF(0, r));
+}
+
 // The scenes of the backgrounds.
 enum class Scene { Dusk, City, Night, Land, Office, Money, Sky, Steel, Palace };
 
@@ -240,21 +282,21 @@ QImage Banknote(int w, int h, const QString& value, QColor tint) {
 }
 
 QImage Station(int type) {
-    QImage image = DrawScene(Scene::Land, 128, 96, "station" + std::to_string(type));
+    QImage image = DrawScene(Scene::Land, 100, 100, "station" + std::to_string(type));
     QPainter p(&image);
     p.setPen(QPen(QColor(40, 40, 40), 1));
     const QColor wall(220, 200, 150), roof(150, 40, 30);
     for (int i = 0; i < type; ++i) {
-        const int bw = 22 + type * 4, bh = 18 + type * 9 - i * 6, x = 8 + i * (110 / type), y = 86 - bh;
+        const int bw = 18 + type * 3, bh = 20 + type * 10 - i * 6, x = 6 + i * (86 / type), y = 90 - bh;
         p.setBrush(wall);
         p.drawRect(x, y, bw, bh);
         p.setBrush(roof);
         p.drawPolygon(QPolygon({QPoint(x - 2, y), QPoint(x + bw / 2, y - 10), QPoint(x + bw + 2, y)}));
         p.setBrush(QColor(60, 80, 120));
         for (int wy = y + 5; wy < y + bh - 6; wy += 9)
-            p.drawRect(x + 4, wy, 5, 5), p.drawRect(x + bw - 9, wy, 5, 5);
+            p.drawRect(x + 4, wy, 4, 5), p.drawRect(x + bw - 8, wy, 4, 5);
     }
-    if (type == 5) p.setBrush(QColor(90, 120, 60)), p.drawRect(2, 80, 124, 14);
+    if (type == 5) p.setBrush(QColor(90, 120, 60)), p.drawRect(1, 88, 98, 11);
     return image;
 }
 
@@ -266,11 +308,11 @@ QImage Flight(int cargo, int escort, bool facingLeft) {
     p.setRenderHint(QPainter::Antialiasing, false);
     for (int i = 0; i < cargo; ++i) {
         const double x = facingLeft ? 85 - i * 14 : 25 + i * 14;
-        Plane(p, x, 18 + (i % 2) * 10, 26, QColor(200, 200, 210), facingLeft);
+        Plane(p, x, 18 + (i % 2) * 10, 26, QColor(120, 128, 145), facingLeft);
     }
     for (int i = 0; i < escort; ++i) {
         const double x = facingLeft ? 90 - i * 16 : 20 + i * 16;
-        Plane(p, x, 46, 16, QColor(90, 110, 90), facingLeft);
+        Plane(p, x, 46, 16, QColor(60, 90, 50), facingLeft);
     }
     return image;
 }
@@ -326,12 +368,35 @@ QImage Logo() {
     return image;
 }
 
+// An office with the world map on its wall.
+QImage OfficeWithMap(int w, int h, const std::string& name, const QImage& worldMap) {
+    QImage image = DrawScene(Scene::Office, w, h, name);
+    QPainter p(&image);
+    const QRect wall(w / 10, h / 8, w / 3, h / 3);
+    p.drawImage(wall, worldMap.scaled(wall.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    p.setPen(QPen(QColor(160, 130, 80), 6));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(wall);
+    return image;
+}
+
 } // namespace
 
 void DrawScenery(FolderWriter& folder) {
-    auto scene = [&](const std::string& path, Scene kind) {
+    auto scene = [&](const std::string& path, Scene kind, void (*extra)(QPainter&, int, int) = nullptr) {
         const ManifestEntry& entry = folder.Entry(path);
-        folder.Picture(path, DrawScene(kind, entry.Width, entry.Height, path));
+        QImage image = DrawScene(kind, entry.Width, entry.Height, path);
+        if (extra) {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            extra(p, entry.Width, entry.Height);
+        }
+        folder.Picture(path, image);
+    };
+    auto office = [&](const std::string& path) {
+        const ManifestEntry& entry = folder.Entry(path);
+        folder.Picture(path,
+                       OfficeWithMap(entry.Width, entry.Height, path, folder.Written("\\SLI\\SCR\\K10.BMP")));
     };
     auto frame = [&](const std::string& path, QColor key = Qt::white) {
         const ManifestEntry& entry = folder.Entry(path);
@@ -343,16 +408,16 @@ void DrawScenery(FolderWriter& folder) {
     };
 
     // Full screens.
-    scene("\\SLI\\SCR\\FULL\\paris.bmp", Scene::Dusk);
+    scene("\\SLI\\SCR\\FULL\\paris.bmp", Scene::Dusk, Tower);
     scene("\\SLI\\SCR\\FULL\\grad4.JPG", Scene::City);
     scene("\\SLI\\SCR\\FULL\\grad3.JPG", Scene::Night);
     scene("\\SLI\\SCR\\FULL\\GRAD2.JPG", Scene::City);
-    scene("\\SLI\\SCR\\FULL\\MISSION.JPG", Scene::Office);
+    office("\\SLI\\SCR\\FULL\\MISSION.JPG");
     scene("\\SLI\\SCR\\FULL\\NEBOhel.JPG", Scene::Sky);
     scene("\\SLI\\SCR\\FULL\\city4ads.JPG", Scene::City);
     scene("\\SLI\\SCR\\FULL\\ZEMazi.JPG", Scene::Land);
     scene("\\SLI\\SCR\\FULL\\skyADS.JPG", Scene::Sky);
-    scene("\\SLI\\SCR\\cupa.JPG", Scene::Office);
+    office("\\SLI\\SCR\\cupa.JPG");
     scene("\\SLI\\SCR\\BAZA1.JPG", Scene::Steel);
     // Dialogs and pictures.
     scene("\\SLI\\SCR\\FULL\\NEBO1.JPG", Scene::Sky);
@@ -362,8 +427,8 @@ void DrawScenery(FolderWriter& folder) {
     scene("\\SLI\\SCR\\POR\\porCITY2.JPG", Scene::Night);
     scene("\\SLI\\SCR\\POR\\porSKY.JPG", Scene::Sky);
     scene("\\SLI\\SCR\\POR\\coup.JPG", Scene::Palace);
-    scene("\\SLI\\SCR\\POR\\steal.JPG", Scene::Night);
-    scene("\\SLI\\SCR\\POR\\murder.JPG", Scene::Dusk);
+    scene("\\SLI\\SCR\\POR\\steal.JPG", Scene::Night, Bank);
+    scene("\\SLI\\SCR\\POR\\murder.JPG", Scene::Dusk, Scope);
     scene("\\SLI\\SCR\\POR\\porCITY.JPG", Scene::City);
     const Scene intro[] = {Scene::Dusk, Scene::City, Scene::Sky, Scene::Night};
     for (int page = 1; page <= 4; ++page)
