@@ -1,10 +1,15 @@
 // The test programs of the windows need one QApplication for all their tests.
+#include "platform/recording_fakes.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // No test may ever wait on a real message box; those that look at boxes install their own.
+    RecordingDialogs unanswered;
+    SetDialogs(&unanswered);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
