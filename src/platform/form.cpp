@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/error_reports.h"
 #include "platform/form_widget.h"
+#include "platform/input_events.h"
 #include "platform/qt_conversions.h"
 #include "platform/stage.h"
 
@@ -32,6 +33,10 @@ bool Overlap(const Form& a, const Form& b) {
            a.Top() < b.Top() + b.Height() && b.Top() < a.Top() + a.Height();
 }
 } // namespace
+
+void PaintPendingForms() {
+    for (Form* form : stacking) form->PaintIfNeeded();
+}
 
 Form* ActiveForm() {
     return active;
@@ -98,6 +103,10 @@ void Form::BringToFront() {
     Unstack(this);
     stacking.push_back(this);
     widget_->raise();
+}
+
+void Form::SetCursor(Cursor cursor) {
+    ApplyCursor(widget_, cursor);
 }
 
 void Form::Activate() {

@@ -25,6 +25,7 @@ enum class FormKind {
     Borderless,     // borderless, at its design position
 };
 
+enum class Cursor : u8 { Default, Cross, HandPoint, Wait };
 enum class MouseButton : u8 { Left, Right, Middle };
 enum ShiftState : u8 { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
 
@@ -66,6 +67,7 @@ class Form {
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     void BringToFront();
+    void SetCursor(Cursor cursor);
 
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -134,6 +136,8 @@ class Form {
     bool placed_ = false;
 };
 
+// Runs the paint handler of every visible window that needs painting.
+void PaintPendingForms();
 // The window that has the focus, or nullptr.
 Form* ActiveForm();
 // The window that owns a widget (itself or one of its controls), or nullptr.

@@ -1,6 +1,7 @@
 #include "platform/form_widget.h"
 
 #include "platform/form.h"
+#include "platform/input_events.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,25 +9,6 @@
 #include <QPainter>
 
 namespace {
-
-MouseButton ButtonOf(const QMouseEvent* event) {
-    switch (event->button()) {
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return MouseButton::Left;
-    }
-}
-
-u8 ShiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
-    u8 shift = 0;
-    if (modifiers & Qt::ShiftModifier) shift |= ssShift;
-    if (modifiers & Qt::AltModifier) shift |= ssAlt;
-    if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
-    if (buttons & Qt::LeftButton) shift |= ssLeft;
-    if (buttons & Qt::RightButton) shift |= ssRight;
-    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
-    return shift;
-}
 
 class InputGate : public QObject {
   protected:
@@ -69,7 +51,7 @@ void FormWidget::paintEvent(QPaintEvent*) {
 
 void FormWidget::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    form_.DispatchMouseDown(ButtonOf(event), ShiftOf(event->modifiers(), event->buttons()), at.x(), at.y());
+    form_.DispatchMouseDown(ButtonOf(event), ShiftOf(event), at.x(), at.y());
 }
 
 // A quick second click counts as one more click.
@@ -79,13 +61,12 @@ void FormWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void FormWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    form_.DispatchMouseMove(ShiftOf(event->modifiers(), event->buttons()), at.x(), at.y());
+    form_.DispatchMouseMove(ShiftOf(event), at.x(), at.y());
 }
 
 void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    form_.DispatchMouseUp(ButtonOf(event), ShiftOf(event->modifiers(), event->buttons()), at.x(), at.y(),
-                          rect().contains(at));
+    form_.DispatchMouseUp(ButtonOf(event), ShiftOf(event), at.x(), at.y(), rect().contains(at));
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {

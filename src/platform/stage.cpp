@@ -1,6 +1,7 @@
 #include "platform/stage.h"
 
 #include "platform/application.h"
+#include "platform/form.h"
 #include "platform/qt_conversions.h"
 
 #include <QCloseEvent>
@@ -8,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace {
 
@@ -19,8 +21,8 @@ class StageView : public QGraphicsView {
 
     void Fit() {
         if (!proxy) return;
-        resetTransform();
-        if (fullScreen) fitInView(proxy, Qt::KeepAspectRatio);
+        const double scale = fullScreen ? StageScale(viewport()->width(), viewport()->height()) : 1.0;
+        setTransform(QTransform::fromScale(scale, scale));
         centerOn(proxy);
     }
 
@@ -112,7 +114,14 @@ void Stage::Minimize() {
 }
 
 void Stage::Present() {
+    // The buffers are brought up to date even before the window system shows the stage.
+    PaintPendingForms();
     if (parts_->view->isVisible()) parts_->view->viewport()->repaint();
+}
+
+double StageScale(int width, int height) {
+    const double scale = std::min(double(width) / Stage::Width, double(height) / Stage::Height);
+    return scale > 0 ? scale : 1.0;
 }
 
 Stage& TheStage() {

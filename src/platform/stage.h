@@ -35,6 +35,9 @@ class Stage {
     std::unique_ptr<Parts> parts_;
 };
 
+// The scale of the stage on a monitor of that size: as large as fits, aspect kept.
+double StageScale(int width, int height);
+
 Stage& TheStage(); // created on first use
 bool StageExists();
 void DestroyStage();

@@ -1,3 +1,4 @@
+#include "core/game_clock.h"
 #include "core/system_clock.h"
 #include "platform/application.h"
 #include "platform/presenting_clock.h"
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -192,6 +194,7 @@ TEST(Pauses, AWaitPutsTheDrawingOnTheScreenThenWaitsWithInputHeldBack) {
     SetClock(&clock);
     ProbeForm form("F_anim");
     form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(TheStage().Window()));
     TheStage().Present();
     CountPaints painted;
     form.Surface()->installEventFilter(&painted);
@@ -222,9 +225,36 @@ TEST(ProgramEnd, TerminateEndsTheModalLoopsToo) {
             ProbeForm dialog("F_dialog");
             QTimer::singleShot(0, [] { Application.Terminate(); });
             dialog.ShowModal(); // returns although nothing closed it
-            std::exit(Application.Terminated() ? 0 : 1);
+            _exit(Application.Terminated() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Pauses, DelayWaitsFifteenMillisecondsLessAndShortDelaysReturnAtOnce) {
+    FakeClock fake;
+    PresentingClock clock(fake);
+    SetClock(&clock);
+    ProbeForm form("F_LET");
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(TheStage().Window()));
+    CountPaints painted;
+    form.Surface()->installEventFilter(&painted);
+    const struct {
+        i32 ms;
+        std::uint64_t waited;
+        bool presented;
+    } cases[] = {{1000, 985, true}, {250, 235, true}, {16, 1, true},
+                 {15, 0, false},    {0, 0, false},    {-5, 0, false}};
+    for (const auto& c : cases) {
+        fake.waited = 0;
+        painted.count = 0;
+        form.Canvas().SetPixel(0, 0, RGB(1, 2, 3));
+        Delay(c.ms);
+        EXPECT_EQ(fake.waited, c.waited) << c.ms;
+        EXPECT_EQ(painted.count > 0, c.presented) << c.ms;
+    }
+    form.Surface()->removeEventFilter(&painted);
+    SetClock(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The test programs of the windows need one QApplication for all their tests.
 #include "platform/recording_fakes.h"
+#include "platform/stage.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     RecordingDialogs unanswered;
     SetDialogs(&unanswered);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    DestroyStage(); // while Qt is still there
+    return result;
 }

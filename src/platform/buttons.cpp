@@ -1,0 +1,72 @@
+#include "platform/buttons.h"
+
+#include "platform/qt_conversions.h"
+
+#include <QCheckBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+
+SpeedButton::SpeedButton(ControlParent parent, const std::string& caption)
+    : Control(parent, new QToolButton, true), button_(static_cast<QToolButton*>(Widget())) {
+    button_->setAutoRaise(true);
+    button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SetCaption(caption);
+    QObject::connect(button_, &QToolButton::clicked, [this] { Clicked(); });
+}
+
+void SpeedButton::SetCaption(const std::string& caption) {
+    button_->setText(ToQString(caption));
+    button_->setToolButtonStyle(caption.empty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+}
+
+std::string SpeedButton::Caption() const {
+    return FromQString(button_->text());
+}
+
+void SpeedButton::SetGlyph(const Bitmap& glyph) {
+    if (glyph.Empty()) {
+        button_->setIcon(QIcon());
+        return;
+    }
+    const QImage image = WithTransparentColour(glyph.Image(), glyph.TransparentColour());
+    button_->setIcon(QIcon(QPixmap::fromImage(image)));
+    button_->setIconSize(image.size());
+}
+
+void SpeedButton::SetFlat(bool flat) {
+    button_->setAutoRaise(flat);
+}
+
+Button::Button(ControlParent parent, const std::string& caption)
+    : Control(parent, new QPushButton, true), button_(static_cast<QPushButton*>(Widget())) {
+    SetCaption(caption);
+    button_->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(button_, &QPushButton::clicked, [this] { Clicked(); });
+}
+
+void Button::SetCaption(const std::string& caption) {
+    button_->setText(ToQString(caption));
+}
+
+std::string Button::Caption() const {
+    return FromQString(button_->text());
+}
+
+CheckBox::CheckBox(ControlParent parent, const std::string& caption)
+    : Control(parent, new QCheckBox, true), box_(static_cast<QCheckBox*>(Widget())) {
+    SetCaption(caption);
+    QObject::connect(box_, &QCheckBox::toggled, [this] { Clicked(); });
+}
+
+void CheckBox::SetCaption(const std::string& caption) {
+    box_->setText(ToQString(caption));
+}
+
+bool CheckBox::Checked() const {
+    return box_->isChecked();
+}
+
+void CheckBox::SetChecked(bool checked) {
+    box_->setChecked(checked);
+}

@@ -1,0 +1,139 @@
+#include "platform/bitmap.h"
+#include "platform/game_font.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Colour White = RGB(255, 255, 255), Black = RGB(0, 0, 0), Red = RGB(255, 0, 0);
+
+struct Surface : ::testing::Test {
+    Bitmap bitmap{40, 30};
+    Canvas& canvas = bitmap.Canvas();
+    void SetUp() override {
+        canvas.Brush.Color = White;
+        canvas.FillRect({0, 0, 40, 30});
+    }
+};
+
+TEST_F(Surface, RectanglesAndLinesLeaveOutTheirRightAndBottomEdge) {
+    canvas.Brush.Color = Red;
+    canvas.Pen.Color = Black;
+    canvas.Rectangle(2, 2, 10, 8);
+    EXPECT_EQ(canvas.Pixel(2, 2), Black);
+    EXPECT_EQ(canvas.Pixel(9, 7), Black);
+    EXPECT_EQ(canvas.Pixel(5, 5), Red);
+    EXPECT_EQ(canvas.Pixel(10, 8), White);
+    canvas.MoveTo(0, 20);
+    canvas.LineTo(5, 20);
+    EXPECT_EQ(canvas.Pixel(4, 20), Black);
+    EXPECT_EQ(canvas.Pixel(5, 20), White);
+    EXPECT_EQ(canvas.PenPos.X, 5);
+    canvas.FillRect({20, 20, 22, 22});
+    EXPECT_EQ(canvas.Pixel(21, 21), Red);
+    EXPECT_EQ(canvas.Pixel(22, 22), White);
+    EXPECT_EQ(canvas.Pixel(40, 0), NoColour);
+}
+
+TEST_F(Surface, AnXorMarkerDrawnTwiceLeavesNoTrace) {
+    canvas.Brush.Color = RGB(10, 200, 30);
+    canvas.FillRect({0, 0, 20, 30});
+    canvas.Pen.Mode = PenMode::Xor;
+    canvas.Pen.Color = RGB(255, 255, 255);
+    for (int pass = 0; pass < 2; ++pass) {
+        canvas.MoveTo(0, 5);
+        canvas.LineTo(30, 5);
+        canvas.LineTo(30, 25);
+        if (pass == 0) {
+            EXPECT_EQ(canvas.Pixel(3, 5), RGB(245, 55, 225));
+            EXPECT_EQ(canvas.Pixel(25, 5), Black);
+            EXPECT_EQ(canvas.Pixel(30, 5), Black); // the corner is drawn once
+        }
+    }
+    EXPECT_EQ(canvas.Pixel(3, 5), RGB(10, 200, 30));
+    EXPECT_EQ(canvas.Pixel(30, 5), White);
+    EXPECT_EQ(canvas.Pixel(30, 20), White);
+}
+
+TEST_F(Surface, FloodFillStopsAtTheBorderColour) {
+    canvas.Pen.Color = Black;
+    canvas.Brush.Style = BrushStyle::Clear;
+    canvas.Rectangle(5, 5, 15, 15);
+    canvas.SetPixel(9, 9, RGB(1, 2, 3)); // other colours inside are filled too
+    canvas.Brush.Style = BrushStyle::Solid;
+    canvas.Brush.Color = Red;
+    canvas.FloodFill(8, 8, Black, FillStyle::Border);
+    EXPECT_EQ(canvas.Pixel(6, 6), Red);
+    EXPECT_EQ(canvas.Pixel(9, 9), Red);
+    EXPECT_EQ(canvas.Pixel(13, 13), Red);
+    EXPECT_EQ(canvas.Pixel(5, 5), Black);
+    EXPECT_EQ(canvas.Pixel(20, 20), White);
+    // Filling the same area again with its own colour ends.
+    canvas.FloodFill(8, 8, Black, FillStyle::Border);
+    canvas.Brush.Color = RGB(0, 0, 255);
+    canvas.FloodFill(30, 2, White, FillStyle::Surface);
+    EXPECT_EQ(canvas.Pixel(0, 0), RGB(0, 0, 255));
+    EXPECT_EQ(canvas.Pixel(8, 8), Red);
+}
+
+TEST_F(Surface, TextBackgroundFollowsTheBrush) {
+    canvas.Font.Color = Black;
+    canvas.Font.Size = 10;
+    canvas.Brush.Color = Red;
+    canvas.TextOut(0, 0, "  ");
+    EXPECT_EQ(canvas.Pixel(1, 1), Red);
+    canvas.Brush.Style = BrushStyle::Clear;
+    canvas.TextOut(0, 15, "  ");
+    EXPECT_EQ(canvas.Pixel(1, 16), White);
+    EXPECT_GT(canvas.TextWidth("WWW"), canvas.TextWidth("W"));
+}
+
+TEST_F(Surface, TransparentBitmapsLeaveTheirTransparentColourOut) {
+    Bitmap card(4, 4);
+    card.Canvas().Brush.Color = RGB(128, 0, 128);
+    card.Canvas().FillRect({0, 0, 4, 4});
+    card.Canvas().SetPixel(1, 1, Red);
+    card.Transparent = true;
+    canvas.Draw(10, 10, card);
+    EXPECT_EQ(canvas.Pixel(11, 11), Red);
+    EXPECT_EQ(canvas.Pixel(10, 10), White);
+    canvas.StretchDraw({0, 0, 8, 8}, card);
+    EXPECT_EQ(canvas.Pixel(2, 2), Red);
+    EXPECT_EQ(canvas.Pixel(0, 0), White);
+    card.Transparent = false;
+    canvas.Draw(20, 20, card);
+    EXPECT_EQ(canvas.Pixel(20, 20), RGB(128, 0, 128));
+}
+
+TEST_F(Surface, CopyRectCanCopyACanvasOntoItself) {
+    canvas.Brush.Color = Red;
+    canvas.FillRect({0, 0, 10, 10});
+    canvas.CopyRect({5, 0, 15, 10}, canvas, {0, 0, 10, 10});
+    EXPECT_EQ(canvas.Pixel(14, 9), Red);
+    EXPECT_EQ(canvas.Pixel(15, 9), White);
+}
+
+TEST(Fonts, DrawnSizesFollowTheFontScaleWithHalvesToEven) {
+    const double saved = Settings.FontScale;
+    const struct {
+        double scale;
+        int nominal, drawn;
+    } cases[] = {{1.0, 10, 10}, {0.8, 10, 8}, {0.8, 9, 7}, {1.25, 10, 12}, {1.5, 5, 8}, {0.5, 5, 2}};
+    for (const auto& c : cases) {
+        Settings.FontScale = c.scale;
+        EXPECT_EQ(ScaledFontSize(c.nominal), c.drawn) << c.scale << " x " << c.nominal;
+    }
+    Settings.FontScale = 0.8;
+    GameFont unscaled;
+    unscaled.Size = 8;
+    unscaled.Scaled = false;
+    EXPECT_EQ(ToQFont(unscaled).pixelSize(), 11); // 8 points at 96 pixels per inch
+    unscaled.Scaled = true;
+    EXPECT_EQ(ToQFont(unscaled).pixelSize(), 8); // 6 points
+    Settings.FontScale = saved;
+    GameFont courier;
+    courier.Name = "CURIER NEW";
+    EXPECT_EQ(ToQFont(courier).family(), "Liberation Mono");
+}
+
+} // namespace
