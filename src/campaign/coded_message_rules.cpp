@@ -1,5 +1,6 @@
 #include "campaign/coded_message_rules.h"
 
+#include "campaign/unit_card_rules.h"
 #include "core/countries.h"
 #include "core/text_helpers.h"
 #include "core/unit_categories.h"
@@ -23,10 +24,7 @@ std::string UnitName(i32 number) {
 }
 std::string SubcategoryName(i32 number) {
     const UnitType* type = TypeOf(number);
-    if (!type || !UnitCategories.Contains(type->Category) ||
-        !UnitCategories[type->Category].Subcategories.Contains(type->Subcategory))
-        return {};
-    return SubcategoryOf(type->Category, type->Subcategory).Name.Str();
+    return type ? SubcategoryNameOf(*type) : std::string();
 }
 std::string CountryName(i32 number) {
     return number >= 1 && Countries.Contains(number) ? Countries[number].Name.Str() : std::string();

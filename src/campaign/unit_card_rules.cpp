@@ -2,6 +2,7 @@
 
 #include "core/combat_setup.h"
 #include "core/unit_catalogue.h"
+#include "core/unit_categories.h"
 
 #include <algorithm>
 #include <array>
@@ -41,6 +42,13 @@ const StrengthColours& StrengthCategory(u8 category) {
 
 std::string UnitPicturePath(const UnitType& type) {
     return "\\SLI\\ROB\\" + type.PictureFolder.Str() + "\\" + type.Picture.Str() + ".bin";
+}
+
+std::string SubcategoryNameOf(const UnitType& type) {
+    if (!UnitCategories.Contains(type.Category) ||
+        !UnitCategories[type.Category].Subcategories.Contains(type.Subcategory))
+        return {};
+    return SubcategoryOf(type.Category, type.Subcategory).Name.Str();
 }
 
 u8 CategorySymbolCell(u8 category, u8 subcategory) {

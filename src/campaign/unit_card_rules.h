@@ -40,6 +40,9 @@ const StrengthColours& StrengthCategory(u8 category);
 std::string UnitPicturePath(const UnitType& type);
 constexpr const char* BlankUnitPicture = "\\SLI\\ROB\\BLANK.bin";
 
+// The name of a type's subcategory (the second name line); empty for a type without one.
+std::string SubcategoryNameOf(const UnitType& type);
+
 // The cell of SymbolImages shown for a type (the category symbol table).
 // Politicians share the lawyers' symbol; types no card shows get cell 0.
 u8 CategorySymbolCell(u8 category, u8 subcategory);
