@@ -3,6 +3,7 @@
 #include "core/countries.h"
 #include "core/game_records.h"
 #include "core/game_reset.h"
+#include "core/scenario_record.h"
 #include "core/unit_catalogue.h"
 #include "core/unit_categories.h"
 
@@ -40,6 +41,7 @@ void InitGameData(SharedImagesLoader loadSharedImages) {
     ResetMarketView();
     ResetAgencyUnits();
     ResetBattleStatsLog();
+    BuildScenarioTable();
 }
 
 void ResetGameData() {

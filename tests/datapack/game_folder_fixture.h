@@ -1,0 +1,25 @@
+// The generated game folder, with the tables that name its files built.
+#pragma once
+
+#include "core/countries.h"
+#include "core/game_paths.h"
+#include "core/unit_catalogue.h"
+#include "core/unit_categories.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <string>
+
+class GameFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        BuildCategoryTables();
+        BuildUnitCatalogue();
+        DeriveUnitTypeStats();
+        BuildCountryTable();
+    }
+    static std::string Resolved(const std::string& path) { return ResolvePathIn(KARVOSSA_GAME_FOLDER, path); }
+    static QImage Load(const std::string& path) {
+        return QImage(QString::fromStdString(Resolved(path))).convertToFormat(QImage::Format_RGB32);
+    }
+};

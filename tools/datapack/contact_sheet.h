@@ -1,0 +1,9 @@
+// One PNG of what was drawn, for people to look at: the world map, the region
+// maps, the flag strip and a page of unit pictures.
+#pragma once
+
+#include "folder_writer.h"
+
+#include <string>
+
+void WriteContactSheet(const FolderWriter& folder, const std::string& path);
