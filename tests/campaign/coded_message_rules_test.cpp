@@ -1,4 +1,5 @@
 #include "campaign/coded_message_rules.h"
+#include "card_test_records.h"
 #include "core/countries.h"
 #include "core/game_reset.h"
 #include "core/unit_catalogue.h"
@@ -21,9 +22,7 @@ class CodedMessageTest : public ::testing::Test {
     }
     void SetUp() override {
         ResetGameState();
-        Settings.VersionText = "1.10";
-        Settings.VersionSuffix = ".0.";
-        Settings.VersionBuild = 3;
+        SetReleaseVersion();
     }
     static CodedMessage Message(u8 code, i32 param1, i32 param2) {
         GameState.MessageParam1 = param1;

@@ -1,4 +1,5 @@
 #include "campaign/unit_card_rules.h"
+#include "card_test_records.h"
 #include "core/combat_setup.h"
 #include "core/game_reset.h"
 #include "core/unit_catalogue.h"
@@ -23,11 +24,7 @@ u16 FirstOf(u8 category, u8 subcategory) {
 
 class UnitCardRulesTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        BuildCategoryTables();
-        BuildUnitCatalogue();
-        DeriveUnitTypeStats();
-    }
+    static void SetUpTestSuite() { BuildTestCatalogue(); }
     void SetUp() override {
         ResetAgencyUnits();
         CombatSetup = CombatSetupTemplate;

@@ -1,4 +1,5 @@
 #include "../../platform/test_folder.h"
+#include "../card_test_records.h"
 #include "campaign/unit_card_rules.h"
 #include "campaign/windows/unit_card.h"
 #include "core/combat_setup.h"
@@ -50,11 +51,7 @@ QImage Strip(int w, int h, int rows, int columns, Colour (*right)(int), Colour (
 
 class UnitCardTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        BuildCategoryTables();
-        BuildUnitCatalogue();
-        DeriveUnitTypeStats();
-    }
+    static void SetUpTestSuite() { BuildTestCatalogue(); }
     void SetUp() override {
         ResetAgencyUnits();
         ResetGameState();
