@@ -2,6 +2,7 @@
 // windows and the message loop. The game folder is the current directory.
 #include "core/game_reset.h"
 #include "core/game_setup.h"
+#include "core/windows/shared_images.h"
 #include "frontend/windows/window_set.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     // the program with its report.
     try {
         InitStatusColours();
-        InitGameData();
+        InitGameData(LoadSharedImages);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "KRVSE: %s\n", error.what());
         ShowErrorBox(error.what());

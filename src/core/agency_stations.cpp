@@ -22,7 +22,8 @@ u8 ExistingStationSlot(u8 country) {
 } // namespace
 
 u8 PlaceStation(u8 country, u8 stationType, bool newSlot) {
-    if (!StationTypes.Contains(stationType)) return 0;
+    // Nothing is placed for a type or a place that does not exist.
+    if (!StationTypes.Contains(stationType) || country == 0 || !Countries.Contains(country)) return 0;
     u8 slot = newSlot ? 0 : ExistingStationSlot(country);
     if (slot == 0) slot = FirstFreeStationSlot();
     if (slot == 0) return 0;

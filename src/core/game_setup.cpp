@@ -6,6 +6,7 @@
 #include "core/scenario_record.h"
 #include "core/unit_catalogue.h"
 #include "core/unit_categories.h"
+#include "core/unit_origins.h"
 
 #include <filesystem>
 
@@ -36,6 +37,7 @@ void InitGameData(SharedImagesLoader loadSharedImages) {
     RandomizeCountryModifiers();
     if (loadSharedImages) loadSharedImages();
     BuildCountryGroups();
+    AssignUnitOrigins();
     ResetCargoHold();
     ResetCountryMarket();
     ResetMarketView();
@@ -50,6 +52,7 @@ void ResetGameData() {
     DeriveUnitTypeStats();
     ResetCountryState();
     RandomizeCountryModifiers();
+    AssignUnitOrigins();
     ResetCargoHold();
     ResetCountryMarket();
     ResetMarketView();

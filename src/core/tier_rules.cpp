@@ -5,9 +5,12 @@
 #include "core/unit_type.h"
 
 bool IsTierAllowedInCountry(u16 unitType, u8 country) {
-    const UnitType& type = UnitCatalogue[unitType];
+    const u8 level = Countries.Contains(country) ? Countries[country].Level : 0;
+    return IsTierAllowedAtLevel(UnitCatalogue[unitType], level);
+}
+
+bool IsTierAllowedAtLevel(const UnitType& type, u8 level) {
     if (type.Category == 4) return true;
-    const u8 level = Countries[country].Level;
     // A place without a level (no country) trades no tier.
     if (!CountryLevelTiers.Contains(level)) return false;
     const TierRange& range = CountryLevelTiers[level];

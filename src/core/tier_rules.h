@@ -6,3 +6,7 @@
 // True when the type's tier lies in the range of the country's level;
 // civilians (category 4) are allowed everywhere.
 bool IsTierAllowedInCountry(u16 unitType, u8 country);
+
+struct UnitType;
+// The same rule for a type and a country level.
+bool IsTierAllowedAtLevel(const UnitType& type, u8 level);

@@ -4,7 +4,7 @@
 #include "core/percent.h"
 #include "core/unit_categories.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -33,6 +33,15 @@ void WriteCharacters(std::span<const CharacterRow> rows, u16 first, u8 role) {
     }
 }
 
+// The two-letter prefix of the range and the type's number in three digits.
+std::string PictureName(const char* prefix, u16 number) {
+    std::string name(prefix, 2);
+    name += static_cast<char>('0' + number / 100 % 10);
+    name += static_cast<char>('0' + number / 10 % 10);
+    name += static_cast<char>('0' + number % 10);
+    return name;
+}
+
 void WriteRange(const CatalogueRange& range) {
     u16 number = range.first;
     for (const CatalogueRow& row : range.rows) {
@@ -41,9 +50,7 @@ void WriteRange(const CatalogueRange& range) {
         type.Category = range.category;
         type.Subcategory = range.subcategory;
         type.Name = row.name;
-        char picture[8];
-        std::snprintf(picture, sizeof picture, "%.2s%03u", range.picturePrefix, unsigned(number));
-        type.Picture = picture;
+        type.Picture = PictureName(range.picturePrefix, number);
         type.PictureFolder = range.folder;
         type.Tier = row.tier;
         type.Origin = row.origin;

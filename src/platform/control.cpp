@@ -63,6 +63,10 @@ Control::~Control() {
     delete widget_.data();
 }
 
+QWidget* Control::Widget() const {
+    return widget_;
+}
+
 void Control::Clicked() {
     RunHandler(OnClick);
 }

@@ -49,7 +49,7 @@ class Control {
     std::function<void(u8, int, int)> OnMouseMove;
 
     // The Qt widget, for the layer and for tests.
-    QWidget* Widget() const { return widget_; }
+    QWidget* Widget() const;
 
   protected:
     // Takes the widget into the parent. A control whose widget reports its own

@@ -1,11 +1,14 @@
 #include "platform/dialogs.h"
 
 #include "platform/application.h"
+#include "platform/error_reports.h"
 #include "platform/qt_conversions.h"
 #include "platform/stage.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -18,6 +21,7 @@ class QtDialogs : public DialogService {
     void Message(const std::string& caption, const std::string& text, MessageKind kind) override {
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         switch (kind) {
+        case MessageKind::Plain: break;
         case MessageKind::Information: icon = QMessageBox::Information; break;
         case MessageKind::Warning: icon = QMessageBox::Warning; break;
         case MessageKind::Error: icon = QMessageBox::Critical; break;
@@ -66,12 +70,25 @@ void SetDialogs(DialogService* service) {
     current = service ? service : &qtDialogs;
 }
 
+namespace {
+// A box asked for while a window paints comes right after the paint: a modal
+// box inside a paint would paint into the paint.
+void ShowBox(const std::string& caption, const std::string& text, MessageKind kind) {
+    if (PaintInProgress() && QCoreApplication::instance()) {
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [caption, text, kind] { Dialogs().Message(caption, text, kind); });
+        return;
+    }
+    Dialogs().Message(caption, text, kind);
+}
+} // namespace
+
 void ShowMessage(const std::string& text) {
-    Dialogs().Message(Application.Title, text, MessageKind::Information);
+    ShowBox(Application.Title, text, MessageKind::Plain);
 }
 
 void ShowMessageBox(const std::string& text, const std::string& caption, MessageKind kind) {
-    Dialogs().Message(caption, text, kind);
+    ShowBox(caption, text, kind);
 }
 
 bool AskYesNo(const std::string& text) {
@@ -79,7 +96,7 @@ bool AskYesNo(const std::string& text) {
 }
 
 void ShowErrorBox(const std::string& text) {
-    Dialogs().Message(Application.Title, text, MessageKind::Error);
+    ShowBox(Application.Title, text, MessageKind::Error);
 }
 
 bool FileDialog::Execute() {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-enum class MessageKind { Information, Warning, Error, Question };
+enum class MessageKind { Plain, Information, Warning, Error, Question };
 
 struct FileDialogRequest {
     std::string Title;
@@ -31,7 +31,8 @@ DialogService& Dialogs();
 // Installs a service (not owned); nullptr brings back Qt's dialogs.
 void SetDialogs(DialogService* service);
 
-// The boxes the game shows, captioned with the application title unless a caption is given.
+// The boxes the game shows, captioned with the application title unless a
+// caption is given. One asked for inside a paint is shown right after it.
 void ShowMessage(const std::string& text);
 void ShowMessageBox(const std::string& text, const std::string& caption, MessageKind kind);
 bool AskYesNo(const std::string& text);

@@ -169,7 +169,6 @@ void Form::ShowModal() {
 void Form::Close() {
     FormClose();
     Hide();
-    if (modalLoop_) modalLoop_->quit();
     if (Application.MainForm() == this) Application.Terminate();
 }
 
@@ -177,6 +176,8 @@ void Form::Hide() {
     if (!visible_) return;
     visible_ = false;
     widget_->hide();
+    // A modal window that is no longer seen must not keep the program waiting on it.
+    if (modalLoop_) modalLoop_->quit();
     Unstack(this);
     MarkUncovered();
     if (active == this) {

@@ -17,7 +17,7 @@
 struct RecordedMessage {
     std::string Caption;
     std::string Text;
-    MessageKind Kind = MessageKind::Information;
+    MessageKind Kind = MessageKind::Plain;
     bool YesNo = false;
 };
 

@@ -1,47 +1,17 @@
+#include "../core/static_world_fixture.h"
 #include "combat/catalogue_pickers.h"
-#include "core/countries.h"
-#include "core/system_clock.h"
 #include "core/tier_rules.h"
-#include "core/unit_catalogue.h"
-#include "core/unit_categories.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <set>
 
 namespace {
 
 constexpr u8 Norway = 1; // led by the United States, level 4
 
-class CataloguePickersTest : public ::testing::Test {
+class CataloguePickersTest : public StaticWorldTest {
   protected:
-    void SetUp() override {
-        SetClock(&clock);
-        BuildCategoryTables();
-        BuildUnitCatalogue();
-        DeriveUnitTypeStats();
-        BuildCountryTable();
-        ResetCountryState();
-        BuildCountryGroups();
-    }
-    void TearDown() override { SetClock(nullptr); }
-
-    // Everything a picker returns over many moments of the clock.
-    std::set<u16> Results(const std::function<u16()>& pick) {
-        std::set<u16> seen;
-        for (u32 i = 1; i <= 300; ++i) {
-            clock.Advance(i);
-            clock.timeOfDay = (clock.timeOfDay + 7919u * i) % 86400000u;
-            seen.insert(pick());
-        }
-        return seen;
-    }
+    std::set<u16> Results(const std::function<u16()>& pick) { return Outcomes<u16>(pick); }
     std::set<u16> Units(u8 category, u8 subcategory, u8 country) {
         return Results([=] { return PickCatalogueUnit(category, subcategory, country); });
     }
-
-    FakeClock clock;
 };
 
 } // namespace

@@ -261,6 +261,16 @@ TEST_F(AgencyRulesTest, TheThirtyFirstStationIsRefused) {
     EXPECT_EQ(PlaceStation(33, 6, true), 0);
 }
 
+TEST_F(AgencyRulesTest, NoStationIsPlacedOutsideTheCountries) {
+    const auto stations = Stations;
+    EXPECT_EQ(PlaceStation(0, 2, true), 0);
+    EXPECT_EQ(PlaceStation(151, 2, true), 0);
+    EXPECT_EQ(Stations, stations);
+    EXPECT_FALSE(IsTierAllowedInCountry(93, 0));
+    EXPECT_FALSE(IsTierAllowedInCountry(93, 201));
+    EXPECT_TRUE(IsTierAllowedInCountry(435, 201));
+}
+
 TEST_F(AgencyRulesTest, ProfitCountsCashCargoUnitsAndStations) {
     GameState.Cash = 1000000;
     AddAgencyUnit(Lieutenant, OwnCharacterMode, 0);

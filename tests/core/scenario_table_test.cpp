@@ -1,12 +1,9 @@
-#include "core/countries.h"
 #include "core/game_reset.h"
 #include "core/game_setup.h"
 #include "core/scenario_plans.h"
 #include "core/scenario_record.h"
-#include "core/system_clock.h"
-#include "core/unit_catalogue.h"
-#include "core/unit_categories.h"
 #include "core/unit_type_picks.h"
+#include "static_world_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,38 +13,15 @@ namespace {
 
 constexpr u16 Apache = 163;
 
-class ScenarioTableTest : public ::testing::Test {
+class ScenarioTableTest : public StaticWorldTest {
   protected:
-    void SetUp() override {
-        SetClock(&clock);
-        BuildCategoryTables();
-        BuildUnitCatalogue();
-        DeriveUnitTypeStats();
-        BuildCountryTable();
-        ResetCountryState();
-        BuildCountryGroups();
-    }
-    void TearDown() override { SetClock(nullptr); }
-
-    // A new moment for the clock-seeded draws.
-    void NextMoment(u32 step) {
-        clock.Advance(step);
-        clock.timeOfDay = (clock.timeOfDay + 7919u * step) % 86400000u;
-    }
-
-    // Every catalogue number a pick returns over many moments.
+    // Every catalogue number a pick by criteria returns over many moments.
     std::set<u16> Picks(u8 category, u8 subcategory, u8 bloc, u8 minTier, u8 maxTier, u8 minCap = 0,
                         u8 maxCap = 0) {
-        std::set<u16> seen;
-        for (u32 i = 1; i <= 300; ++i) {
-            NextMoment(i);
-            seen.insert(
-                FindOrPickUnitType("", category, subcategory, bloc, minTier, maxTier, minCap, maxCap));
-        }
-        return seen;
+        return Outcomes<u16>([=] {
+            return FindOrPickUnitType("", category, subcategory, bloc, minTier, maxTier, minCap, maxCap);
+        });
     }
-
-    FakeClock clock;
 };
 
 } // namespace

@@ -3,8 +3,8 @@
 
 #include "core/countries.h"
 #include "core/game_paths.h"
-#include "core/unit_catalogue.h"
-#include "core/unit_categories.h"
+#include "core/game_setup.h"
+#include "core/unit_type.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -12,12 +12,7 @@
 
 class GameFolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        BuildCategoryTables();
-        BuildUnitCatalogue();
-        DeriveUnitTypeStats();
-        BuildCountryTable();
-    }
+    void SetUp() override { InitGameData(); }
     static std::string Resolved(const std::string& path) { return ResolvePathIn(KARVOSSA_GAME_FOLDER, path); }
     static QImage Load(const std::string& path) {
         return QImage(QString::fromStdString(Resolved(path))).convertToFormat(QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 #include "platform/buttons.h"
 #include "platform/column_grid.h"
+#include "platform/list_controls.h"
 #include "platform/text_controls.h"
 #include "probe_form.h"
 #include "scoped_dialogs.h"
@@ -108,6 +109,39 @@ TEST(Controls, TheColumnGridKeepsRowsFromOneAndReportsTheSelectedRow) {
     EXPECT_EQ(grid.Row(), 3);
     table->viewport()->grab();
     EXPECT_GT(drawn, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Controls, ListsReportOnlyThePlayersChoices) {
+    ProbeForm form("F_SKOR", FormKind::FullScreen);
+    ComboBox tables(form);
+    ListBox tenders(form);
+    tables.SetBounds(16, 16, 200, 22);
+    tenders.SetBounds(16, 60, 200, 100);
+    int changes = 0, clicks = 0;
+    tables.OnChange = [&] { ++changes; };
+    tenders.OnClick = [&] { ++clicks; };
+    for (const char* item : {"Mission 1", "Mission 2", "Mission 3"}) {
+        tables.AddItem(item);
+        tenders.AddItem(item);
+    }
+    tables.SetItemIndex(1);
+    tenders.SetItemIndex(1);
+    tables.SetItemIndex(7); // out of range: nothing chosen
+    EXPECT_EQ(tables.ItemIndex(), -1);
+    EXPECT_EQ(changes + clicks, 0);
+    form.Show();
+    QTest::keyClick(tenders.Widget(), Qt::Key_Down);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(tenders.ItemIndex(), 2);
+    EXPECT_EQ(tenders.Item(2), "Mission 3");
+    tables.SetItemIndex(0);
+    QTest::keyClick(tables.Widget(), Qt::Key_Down);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(tables.Text(), "Mission 2");
 }
 
 } // namespace

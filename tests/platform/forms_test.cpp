@@ -1,6 +1,7 @@
 #include "core/game_clock.h"
 #include "core/system_clock.h"
 #include "platform/application.h"
+#include "platform/dialogs.h"
 #include "platform/presenting_clock.h"
 #include "platform/stage.h"
 #include "probe_form.h"
@@ -116,6 +117,15 @@ TEST(Tags, ShowModalReturnsAfterCloseWithTheAnswerInTag) {
         std::logic_error);
 }
 
+TEST(Tags, AModalWindowThatHidesItselfReturnsToItsOpener) {
+    ProbeForm opener("F_igrac", FormKind::FullScreen), briefing("F_misija", FormKind::FullScreen);
+    opener.Show();
+    QTimer::singleShot(0, [&] { briefing.Hide(); });
+    briefing.ShowModal();
+    EXPECT_EQ(briefing.closes, 0);
+    EXPECT_TRUE(opener.Active());
+}
+
 TEST(Errors, AnExceptionInAClickHandlerIsShownAndTheLoopGoesOn) {
     ScopedDialogs dialogs;
     ProbeForm form("F_fail");
@@ -161,6 +171,23 @@ TEST(Painting, PaintRunsOnShowAndRepaintAndAFailingPaintIsReportedOnce) {
     EXPECT_NE(form.BackBuffer().pixel(15, 5), qRgb(0, 128, 0));
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.Messages.size(), 1u);
+}
+
+TEST(Painting, AMessageBoxAskedForInsideAPaintComesAfterThePaint) {
+    ScopedDialogs dialogs;
+    ProbeForm market("F_BUY");
+    market.onPaint = [&] {
+        ShowMessage("TF_BUY.FormPaint ima 0 za bu_ISPIS_SELEKTOVANE_ROBE");
+        EXPECT_TRUE(dialogs.Messages.empty());
+        market.Canvas().SetPixel(3, 3, RGB(9, 9, 9)); // the paint goes on
+    };
+    market.Show();
+    market.Repaint();
+    EXPECT_EQ(market.BackBuffer().pixel(3, 3), qRgb(9, 9, 9));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Caption, "KRVSE");
+    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Plain);
 }
 
 TEST(Painting, HidingAWindowRepaintsTheWindowsItCovered) {

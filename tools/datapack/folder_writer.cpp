@@ -61,6 +61,17 @@ void FolderWriter::Text(const std::string& path, const std::string& text) {
     written_[Folded(path)] = QImage();
 }
 
+void FolderWriter::Data(const std::string& path, const std::function<void()>& write) {
+    const ManifestEntry& entry = Entry(path);
+    if (entry.Format != FileFormat::Data) throw std::runtime_error(path + " is not a data file");
+    const std::string target = Target(path);
+    write();
+    std::error_code error;
+    if (std::filesystem::file_size(target, error) != entry.Bytes || error)
+        throw std::runtime_error(path + " was not written with its size");
+    written_[Folded(path)] = QImage();
+}
+
 void FolderWriter::Finish() const {
     for (const auto& [folded, entry] : entries_)
         if (!written_.count(folded)) throw std::runtime_error(entry.Path + " was not drawn");

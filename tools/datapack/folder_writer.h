@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ class FolderWriter {
     void Picture(const std::string& path, const QImage& image);
     void Sound(const std::string& path, const std::vector<std::int16_t>& samples, int sampleRate);
     void Text(const std::string& path, const std::string& text);
+    // A data file the game's own code writes: its folder is made, write runs,
+    // and the file must then have its size.
+    void Data(const std::string& path, const std::function<void()>& write);
     // Throws naming the first manifest file not written.
     void Finish() const;
     // The picture last written under a path (for the contact sheet).

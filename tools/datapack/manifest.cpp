@@ -1,6 +1,9 @@
 #include "manifest.h"
 
+#include "core/scenario_record.h"
 #include "core/unit_type.h"
+#include "frontend/name_file.h"
+#include "frontend/score_tables.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,6 +30,10 @@ void Strip(std::vector<ManifestEntry>& list, std::string path, int cellWidth, in
 
 } // namespace
 
+std::string ScoreTableFile(int tableNumber) {
+    return "\\BIN\\BAZ\\SK" + std::to_string(tableNumber) + ".OBJ";
+}
+
 std::string UnitPicturePath(int unitNumber) {
     const UnitType& type = UnitCatalogue[unitNumber];
     return "\\SLI\\ROB\\" + std::string(type.PictureFolder.View()) + "\\" + std::string(type.Picture.View()) +
@@ -47,7 +54,8 @@ std::vector<ManifestEntry> GameFolderManifest() {
     Strip(list, "\\SLI\\il\\MR_BAZEml.BMP", 12, 12, 1, 5);
     Picture(list, "\\SLI\\SCR\\BT\\nESTABLISH.BMP", F::Bmp, 24, 24);
     Picture(list, "\\SLI\\SCR\\BT\\nVISIT.BMP", F::Bmp, 24, 24);
-    Picture(list, "\\SLI\\SCR\\BERZA.BMP", F::Bmp, 250, 160);
+    // The sale-price panel's title bar, over its white body.
+    Picture(list, "\\SLI\\SCR\\BERZA.BMP", F::Bmp, 195, 34);
 
     // The hub: the seven maps, the right column and its frame.
     for (int view : {1, 2, 3, 4, 5, 6, 10})
@@ -72,14 +80,14 @@ std::vector<ManifestEntry> GameFolderManifest() {
     for (int page = 1; page <= 4; ++page)
         Picture(list, "\\SLI\\SCR\\UVO\\UV" + std::to_string(page) + ".JPG", F::Jpeg, 640, 480);
 
-    // The market's grid backgrounds.
+    // The market's grid backgrounds, at the size of the grids.
     for (const char* name : {"alltank", "GUNS", "Abrams2", "avio1", "avojnik", "WMD", "techsec"})
-        Picture(list, std::string("\\SLI\\SCR\\") + name + ".BMP", F::Bmp, 560, 260);
-    Picture(list, "\\SLI\\SCR\\CARGOBUY.BMP", F::Bmp, 560, 200);
+        Picture(list, std::string("\\SLI\\SCR\\") + name + ".BMP", F::Bmp, 524, 233);
+    Picture(list, "\\SLI\\SCR\\CARGOBUY.BMP", F::Bmp, 524, 170);
 
     // Money.
     for (const char* name : {"GREENdolar", "REDdolar"})
-        Picture(list, std::string("\\SLI\\SCR\\LOV\\") + name + ".BMP", F::Bmp, 40, 20);
+        Picture(list, std::string("\\SLI\\SCR\\LOV\\") + name + ".BMP", F::Bmp, 32, 16);
     for (const char* name : {"GREENdolarM", "REDdolarM"})
         Picture(list, std::string("\\SLI\\SCR\\LOV\\") + name + ".BMP", F::Bmp, 20, 12);
     Picture(list, "\\SLI\\SCR\\LOV\\D100.JPG", F::Jpeg, 100, 100);
@@ -87,16 +95,17 @@ std::vector<ManifestEntry> GameFolderManifest() {
     for (const char* name : {"DOL10", "DOL100", "DOL1000", "DOL10000", "DOL100000"})
         Picture(list, std::string("\\SLI\\SCR\\LOV\\") + name + ".JPG", F::Jpeg, 200, 90);
 
-    // Stations.
+    // Stations: drawn at half size in their 50 x 50 squares, at a quarter in the lists.
     for (int type = 1; type <= 5; ++type)
-        Picture(list, "\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG", F::Jpeg, 128, 96);
+        Picture(list, "\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG", F::Jpeg, 100, 100);
+    // The frames around the station screen's panels.
     Picture(list, "\\SLI\\SCR\\BAZ\\BZlabH.BMP", F::Bmp, 284, 30);
-    Picture(list, "\\SLI\\SCR\\BAZ\\BZrmLEFT.BMP", F::Bmp, 250, 435);
-    Picture(list, "\\SLI\\SCR\\BAZ\\BZrmRGT.BMP", F::Bmp, 250, 435);
-    Picture(list, "\\SLI\\SCR\\BAZ\\bzTRAN.BMP", F::Bmp, 250, 150);
+    Picture(list, "\\SLI\\SCR\\BAZ\\BZrmLEFT.BMP", F::Bmp, 200, 450);
+    Picture(list, "\\SLI\\SCR\\BAZ\\BZrmRGT.BMP", F::Bmp, 199, 415);
+    Picture(list, "\\SLI\\SCR\\BAZ\\bzTRAN.BMP", F::Bmp, 120, 265);
 
     // Panels, labels and frames.
-    Picture(list, "\\SLI\\SCR\\LABEL\\RAMme.BMP", F::Bmp, 200, 125);
+    Picture(list, "\\SLI\\SCR\\LABEL\\RAMme.BMP", F::Bmp, 216, 202);
     Picture(list, "\\SLI\\SCR\\LABEL\\labESC.BMP", F::Bmp, 600, 15);
     Picture(list, "\\SLI\\SCR\\TRAM.bmp", F::Bmp, 85, 50);
     Picture(list, "\\SLI\\SCR\\LABEL\\LOGO.BMP", F::Bmp, 260, 90);
@@ -142,6 +151,13 @@ std::vector<ManifestEntry> GameFolderManifest() {
     Picture(list, "\\HELP\\unitstandard.jpg", F::Jpeg, 320, 150);
     list.push_back({"\\help\\help.htm", F::Html});
     list.push_back({"\\help\\submit.htm", F::Html});
+
+    // The names last confirmed and an empty score table for every mission.
+    list.push_back({"\\BIN\\BAZ\\NAME.OBJ", F::Data, 0, 0, 0, 0, 0, 0, NameFileSize});
+    for (const ScenarioRecord& scenario : Scenarios)
+        if (scenario.Number != 0)
+            list.push_back(
+                {ScoreTableFile(scenario.TableNumber), F::Data, 0, 0, 0, 0, 0, 0, ScoreTableBytes});
 
     // One entry per file, whatever the letter case of its name.
     std::set<std::string> seen;

@@ -3,10 +3,12 @@
 // written folder against the same list.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
-enum class FileFormat { Bmp, Jpeg, Gif, Wav, Html };
+// Data: a file of the game's own records, checked by its size.
+enum class FileFormat { Bmp, Jpeg, Gif, Wav, Html, Data };
 
 struct ManifestEntry {
     std::string Path; // as the game names it, "\SLI\SCR\K10.BMP"
@@ -14,12 +16,16 @@ struct ManifestEntry {
     int Width = 0, Height = 0; // pictures only
     // Strips: the cells and their grid; 0 for a plain picture.
     int CellWidth = 0, CellHeight = 0, Rows = 0, Columns = 0;
+    std::size_t Bytes = 0; // data files only
 };
 
-// Needs the unit catalogue and the country table built (BuildUnitCatalogue,
-// BuildCountryTable): the unit pictures follow the catalogue. Paths that name
+// Needs the game's tables built (InitGameData): the unit pictures follow the
+// catalogue, the score tables the mission list. Paths that name
 // the same file in another letter case appear once.
 std::vector<ManifestEntry> GameFolderManifest();
+
+// The score table of a mission, as the game names it.
+std::string ScoreTableFile(int tableNumber);
 
 // The picture of a catalogue type, as the cards name it.
 std::string UnitPicturePath(int unitNumber);

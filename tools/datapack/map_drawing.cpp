@@ -3,6 +3,8 @@
 #include "core/country_record.h"
 #include "core/text_helpers.h"
 #include "manifest.h"
+#include "map_raster.h"
+#include "map_warp.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -11,10 +13,6 @@
 #include <string>
 
 namespace {
-
-struct Pt {
-    double x, y;
-};
 
 // x = ax + bx * longitude, y = ay + by * Mercator(latitude); sigma is the
 // reach of the warp in pixels.
@@ -43,15 +41,27 @@ struct Box {
     bool Holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
-// What the hub draws over a region map (the legend, the region arrows with
-// their names): no country point may lie under them.
+// The region names of the world map, under the hub's hot spots that open the
+// regions: region, left, top, width, height.
+struct HotSpot {
+    int region, x, y, w, h;
+};
+constexpr HotSpot WorldHotSpots[] = {{1, 233, 130, 47, 17}, {2, 128, 233, 46, 23}, {3, 79, 396, 49, 20},
+                                     {4, 411, 303, 38, 20}, {5, 500, 365, 33, 15}, {6, 257, 340, 36, 15}};
+
+// What the hub draws over a map (the legend, the region arrows with their
+// names, the hot spots of the world map): no country point may lie under them.
 std::vector<Box> KeptClear(int view) {
     std::vector<Box> boxes;
-    const int legendLeft[] = {0, 10, 20, 480, 450, 20, 20};
-    const int legendTop[] = {0, 20, 455, 455, 450, 455, 455};
+    const int legendLeft[] = {0, 10, 20, 480, 450, 20, 20}, legendTop[] = {0, 20, 455, 455, 450, 455, 455};
     if (view >= 1 && view <= 6)
         boxes.push_back(
             {legendLeft[view] - 4, legendTop[view] - 4, legendLeft[view] + 84, legendTop[view] + 100});
+    if (view == 10) {
+        boxes.push_back({506, 446, 594, 550});
+        for (const HotSpot& spot : WorldHotSpots)
+            boxes.push_back({spot.x, spot.y, spot.x + spot.w, spot.y + spot.h});
+    }
     struct Arrow {
         int view, x, y, direction;
     };
@@ -83,12 +93,6 @@ Pt Project(const ViewProjection& p, GeoPoint g) {
     return {p.ax + p.bx * g.Lon, p.ay + p.by * Mercator(g.Lat)};
 }
 
-struct Shape {
-    int label;
-    int country;
-    std::vector<std::vector<Pt>> rings;
-};
-
 // Long edges are cut so that the warp bends them; both neighbours of a shared
 // border cut it at the same points.
 std::vector<Pt> ProjectRing(const ViewProjection& p, const GeoRing& ring) {
@@ -102,77 +106,6 @@ std::vector<Pt> ProjectRing(const ViewProjection& p, const GeoRing& ring) {
             out.push_back(Project(p, {a.Lon + (b.Lon - a.Lon) * t, a.Lat + (b.Lat - a.Lat) * t}));
         }
     }
-    return out;
-}
-
-using Labels = std::vector<int>; // 0 sea; game countries 1..117; other land 200 + n
-
-int& At(Labels& labels, int x, int y) {
-    return labels[static_cast<std::size_t>(y) * MapWidth + x];
-}
-int At(const Labels& labels, int x, int y) {
-    return labels[static_cast<std::size_t>(y) * MapWidth + x];
-}
-
-// Even-odd scanline fill at pixel centres; later shapes cover earlier ones.
-void Rasterize(const std::vector<Shape>& shapes, Labels& labels) {
-    labels.assign(static_cast<std::size_t>(MapWidth) * MapHeight, 0);
-    std::vector<double> crossings;
-    for (const Shape& shape : shapes) {
-        double top = 1e9, bottom = -1e9;
-        for (const auto& ring : shape.rings)
-            for (const Pt& point : ring) top = std::min(top, point.y), bottom = std::max(bottom, point.y);
-        const int firstRow = std::max(0, static_cast<int>(std::floor(top)));
-        const int lastRow = std::min(MapHeight - 1, static_cast<int>(std::ceil(bottom)));
-        for (int y = firstRow; y <= lastRow; ++y) {
-            const double yc = y + 0.5;
-            crossings.clear();
-            for (const auto& ring : shape.rings)
-                for (std::size_t i = 0; i < ring.size(); ++i) {
-                    const Pt a = ring[i], b = ring[(i + 1) % ring.size()];
-                    if ((a.y <= yc) != (b.y <= yc))
-                        crossings.push_back(a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y));
-                }
-            std::sort(crossings.begin(), crossings.end());
-            for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-                const int from = std::max(0, static_cast<int>(std::ceil(crossings[i] - 0.5)));
-                const int to = std::min(MapWidth - 1, static_cast<int>(std::floor(crossings[i + 1] - 0.5)));
-                for (int x = from; x <= to; ++x) At(labels, x, y) = shape.label;
-            }
-        }
-    }
-}
-
-// Distance in pixels (chamfer 3-4, divided by 3) to the nearest pixel of
-// another label.
-std::vector<double> BorderDistance(const Labels& labels) {
-    const int big = 1 << 28;
-    std::vector<int> d(labels.size(), big);
-    auto index = [](int x, int y) { return static_cast<std::size_t>(y) * MapWidth + x; };
-    for (int y = 0; y < MapHeight; ++y)
-        for (int x = 0; x < MapWidth; ++x)
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= MapWidth || ny >= MapHeight) continue;
-                    if (At(labels, nx, ny) != At(labels, x, y)) d[index(x, y)] = 0;
-                }
-    auto relax = [&](int x, int y, int nx, int ny, int cost) {
-        if (nx < 0 || ny < 0 || nx >= MapWidth || ny >= MapHeight) return;
-        d[index(x, y)] = std::min(d[index(x, y)], d[index(nx, ny)] + cost);
-    };
-    for (int y = 0; y < MapHeight; ++y)
-        for (int x = 0; x < MapWidth; ++x) {
-            relax(x, y, x - 1, y, 3), relax(x, y, x, y - 1, 3);
-            relax(x, y, x - 1, y - 1, 4), relax(x, y, x + 1, y - 1, 4);
-        }
-    for (int y = MapHeight - 1; y >= 0; --y)
-        for (int x = MapWidth - 1; x >= 0; --x) {
-            relax(x, y, x + 1, y, 3), relax(x, y, x, y + 1, 3);
-            relax(x, y, x + 1, y + 1, 4), relax(x, y, x - 1, y + 1, 4);
-        }
-    std::vector<double> out(d.size());
-    for (std::size_t i = 0; i < d.size(); ++i) out[i] = d[i] / 3.0;
     return out;
 }
 
@@ -195,66 +128,6 @@ std::vector<Anchor> ViewAnchors(int view) {
         if (seed.View == view) anchors.push_back({seed.Country, seed.X, seed.Y});
     return anchors;
 }
-
-// Solves (A + lambda I) c = b in place by elimination with partial pivoting.
-std::vector<double> Solve(std::vector<std::vector<double>> a, std::vector<double> b) {
-    const std::size_t n = b.size();
-    for (std::size_t col = 0; col < n; ++col) {
-        std::size_t pivot = col;
-        for (std::size_t row = col + 1; row < n; ++row)
-            if (std::abs(a[row][col]) > std::abs(a[pivot][col])) pivot = row;
-        std::swap(a[col], a[pivot]);
-        std::swap(b[col], b[pivot]);
-        for (std::size_t row = col + 1; row < n; ++row) {
-            const double f = a[row][col] / a[col][col];
-            for (std::size_t k = col; k < n; ++k) a[row][k] -= f * a[col][k];
-            b[row] -= f * b[col];
-        }
-    }
-    std::vector<double> x(n);
-    for (std::size_t i = n; i-- > 0;) {
-        double sum = b[i];
-        for (std::size_t k = i + 1; k < n; ++k) sum -= a[i][k] * x[k];
-        x[i] = sum / a[i][i];
-    }
-    return x;
-}
-
-// A smooth displacement that carries each source point onto its target and
-// fades out within a few sigma.
-class Warp {
-  public:
-    Warp(std::vector<Pt> sources, const std::vector<Pt>& targets, double sigma)
-        : sources_(std::move(sources)), sigma2_(sigma * sigma) {
-        const std::size_t n = sources_.size();
-        std::vector<std::vector<double>> phi(n, std::vector<double>(n));
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t j = 0; j < n; ++j)
-                phi[i][j] = Kernel(sources_[i], sources_[j]) + (i == j ? 0.02 : 0.0);
-        std::vector<double> dx(n), dy(n);
-        for (std::size_t i = 0; i < n; ++i)
-            dx[i] = targets[i].x - sources_[i].x, dy[i] = targets[i].y - sources_[i].y;
-        if (n) cx_ = Solve(phi, dx), cy_ = Solve(phi, dy);
-    }
-    Pt operator()(Pt p) const {
-        Pt out = p;
-        for (std::size_t j = 0; j < sources_.size(); ++j) {
-            const double k = Kernel(p, sources_[j]);
-            out.x += cx_[j] * k;
-            out.y += cy_[j] * k;
-        }
-        return out;
-    }
-
-  private:
-    double Kernel(Pt a, Pt b) const {
-        const double r2 = (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
-        return std::exp(-r2 / sigma2_);
-    }
-    std::vector<Pt> sources_;
-    double sigma2_;
-    std::vector<double> cx_, cy_;
-};
 
 std::vector<Shape> ProjectShapes(int view, const std::vector<WorldOutline>& outlines) {
     const ViewProjection& projection = ProjectionOf(view);
@@ -291,25 +164,39 @@ bool ColouredHere(int view, int label) {
     return label >= 1 && label <= MaxCountries && (view == 10 || Countries[label].Region == view);
 }
 
-} // namespace
+// Whether a pixel within reach of (x, y) (diagonals included) passes the test.
+template <typename Test> bool AnyNear(const Labels& labels, int x, int y, int reach, Test test) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx >= 0 && ny >= 0 && nx < MapWidth && ny < MapHeight && test(LabelAt(labels, nx, ny)))
+                return true;
+        }
+    return false;
+}
 
-QImage DrawMapView(int view, const std::vector<WorldOutline>& outlines) {
-    const ViewProjection& projection = ProjectionOf(view);
-    std::vector<Shape> shapes = ProjectShapes(view, outlines);
-    const std::vector<Anchor> anchors = ViewAnchors(view);
-
-    for (const Anchor& anchor : anchors)
+void CheckPoints(int view, const std::vector<Anchor>& anchors) {
+    for (const Anchor& anchor : anchors) {
         for (const Box& box : KeptClear(view))
             if (box.Holds(anchor.x, anchor.y))
                 throw std::runtime_error("map " + std::to_string(view) + ": the point of country " +
                                          std::to_string(anchor.country) +
                                          " lies under the legend or an arrow");
+        for (const Anchor& other : anchors)
+            if (other.country != anchor.country && std::abs(other.x - anchor.x) < 4 &&
+                std::abs(other.y - anchor.y) < 4)
+                throw std::runtime_error("map " + std::to_string(view) + ": points of countries " +
+                                         std::to_string(anchor.country) + " and " +
+                                         std::to_string(other.country) + " lie too close together");
+    }
+}
 
+// Warps the shapes so that each point is carried from the nearest place well
+// inside its country (on the plain projection) onto itself.
+void CarryCountriesToTheirPoints(int view, std::vector<Shape>& shapes, const std::vector<Anchor>& anchors) {
     Labels base;
     Rasterize(shapes, base);
     const std::vector<double> distance = BorderDistance(base);
-
-    // Each point is carried from the nearest place well inside its country.
     std::vector<Pt> sources, targets;
     for (const Anchor& anchor : anchors) {
         if (IsInset(view, anchor.country)) continue;
@@ -318,7 +205,7 @@ QImage DrawMapView(int view, const std::vector<WorldOutline>& outlines) {
         for (int pass = 0; pass < 2 && source.x < 0; ++pass)
             for (int y = 0; y < MapHeight; ++y)
                 for (int x = 0; x < MapWidth; ++x) {
-                    if (At(base, x, y) != anchor.country) continue;
+                    if (LabelAt(base, x, y) != anchor.country) continue;
                     if (pass == 0 && distance[static_cast<std::size_t>(y) * MapWidth + x] < 2.0) continue;
                     const double d =
                         double(x - anchor.x) * (x - anchor.x) + double(y - anchor.y) * (y - anchor.y);
@@ -328,24 +215,17 @@ QImage DrawMapView(int view, const std::vector<WorldOutline>& outlines) {
         sources.push_back(source);
         targets.push_back({anchor.x + 0.5, anchor.y + 0.5});
     }
-    const Warp warp(sources, targets, projection.sigma);
+    const Warp warp(sources, targets, ProjectionOf(view).sigma);
     for (Shape& shape : shapes)
         if (!IsInset(view, shape.country))
             for (auto& ring : shape.rings)
                 for (Pt& p : ring) p = warp(p);
+}
 
-    Labels labels;
-    Rasterize(shapes, labels);
-
-    // A small territory of its own around every point, so that each point sits
-    // inside its country with room for its outline.
-    for (const Anchor& anchor : anchors) {
-        for (const Anchor& other : anchors)
-            if (other.country != anchor.country && std::abs(other.x - anchor.x) < 4 &&
-                std::abs(other.y - anchor.y) < 4)
-                throw std::runtime_error("map " + std::to_string(view) + ": points of countries " +
-                                         std::to_string(anchor.country) + " and " +
-                                         std::to_string(other.country) + " lie too close together");
+// A small territory of its own around every point, so that each point sits
+// inside its country with room for its outline; a pixel goes to the nearest point.
+void StampTerritories(Labels& labels, const std::vector<Anchor>& anchors) {
+    for (const Anchor& anchor : anchors)
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
                 const int x = anchor.x + dx, y = anchor.y + dy;
@@ -355,93 +235,89 @@ QImage DrawMapView(int view, const std::vector<WorldOutline>& outlines) {
                     if (other.country != anchor.country &&
                         (other.x - x) * (other.x - x) + (other.y - y) * (other.y - y) <= dx * dx + dy * dy)
                         nearest = false;
-                if (nearest) At(labels, x, y) = anchor.country;
+                if (nearest) LabelAt(labels, x, y) = anchor.country;
             }
-    }
     for (const Anchor& anchor : anchors)
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 const int x = anchor.x + dx, y = anchor.y + dy;
-                if (x >= 0 && y >= 0 && x < MapWidth && y < MapHeight) At(labels, x, y) = anchor.country;
+                if (x >= 0 && y >= 0 && x < MapWidth && y < MapHeight) LabelAt(labels, x, y) = anchor.country;
             }
+}
 
-    // Colours: sea with its graticule, the view's countries, other land.
-    QImage image(MapWidth, MapHeight, QImage::Format_RGB32);
-    for (int y = 0; y < MapHeight; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < MapWidth; ++x) {
-            const int label = At(labels, x, y);
-            line[x] = label == 0                  ? MapSeaColour
-                      : ColouredHere(view, label) ? MapLandColour
-                                                  : MapOtherLandColour;
-        }
-    }
-    // Meridians and parallels every 15 degrees over the sea.
+// Meridians and parallels every 15 degrees, over the sea.
+void DrawGraticule(QImage& image, const Labels& labels, const ViewProjection& projection) {
     const QRgb graticule = 0xFF7BA3D0;
     for (double lon = -180; lon <= 180; lon += 15) {
         const int x = static_cast<int>(std::floor(projection.ax + projection.bx * lon));
         if (x < 0 || x >= MapWidth) continue;
         for (int y = 0; y < MapHeight; ++y)
-            if (At(labels, x, y) == 0) image.setPixel(x, y, graticule);
+            if (LabelAt(labels, x, y) == 0) image.setPixel(x, y, graticule);
     }
     for (double lat = -75; lat <= 75; lat += 15) {
         const int y = static_cast<int>(std::floor(projection.ay + projection.by * Mercator(lat)));
         if (y < 0 || y >= MapHeight) continue;
         for (int x = 0; x < MapWidth; ++x)
-            if (At(labels, x, y) == 0) image.setPixel(x, y, graticule);
+            if (LabelAt(labels, x, y) == 0) image.setPixel(x, y, graticule);
     }
-    // A shaded coast line on the sea side.
+}
+
+// The region names of the world map, over the sea where the hub's hot spots lie.
+void DrawRegionNames(QImage& image, const Labels& labels) {
+    QImage text(MapWidth, MapHeight, QImage::Format_RGB32);
+    text.fill(Qt::white);
+    QPainter painter(&text);
+    QFont font("Liberation Sans");
+    font.setPixelSize(9);
+    font.setBold(true);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.setPen(QColor(0, 0, 1));
+    for (const HotSpot& spot : WorldHotSpots)
+        painter.drawText(QRect(spot.x - 10, spot.y, spot.w + 20, spot.h), Qt::AlignCenter | Qt::TextWordWrap,
+                         QString::fromStdString(RegionName(static_cast<unsigned char>(spot.region))));
+    painter.end();
+    for (int y = 0; y < MapHeight; ++y)
+        for (int x = 0; x < MapWidth; ++x)
+            if (text.pixel(x, y) != 0xFFFFFFFFu && LabelAt(labels, x, y) == 0)
+                image.setPixel(x, y, 0xFF10205A);
+}
+
+} // namespace
+
+QImage DrawMapView(int view, const std::vector<WorldOutline>& outlines) {
+    std::vector<Shape> shapes = ProjectShapes(view, outlines);
+    const std::vector<Anchor> anchors = ViewAnchors(view);
+    CheckPoints(view, anchors);
+    CarryCountriesToTheirPoints(view, shapes, anchors);
+    Labels labels;
+    Rasterize(shapes, labels);
+    StampTerritories(labels, anchors);
+
+    // The view's countries, other land and the sea with a shaded coast line.
+    QImage image(MapWidth, MapHeight, QImage::Format_RGB32);
     for (int y = 0; y < MapHeight; ++y)
         for (int x = 0; x < MapWidth; ++x) {
-            if (At(labels, x, y) != 0) continue;
-            bool coast = false;
-            for (int dy = -2; dy <= 2 && !coast; ++dy)
-                for (int dx = -2; dx <= 2 && !coast; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx >= 0 && ny >= 0 && nx < MapWidth && ny < MapHeight && At(labels, nx, ny) != 0)
-                        coast = true;
-                }
-            if (coast) image.setPixel(x, y, 0xFF5480B2);
+            const int label = LabelAt(labels, x, y);
+            image.setPixel(x, y,
+                           label == 0                  ? MapSeaColour
+                           : ColouredHere(view, label) ? MapLandColour
+                                                       : MapOtherLandColour);
         }
-    // The region names of the world map, where the hub's hot spots lie.
-    if (view == 10) {
-        struct Spot {
-            int region, x, y, w, h;
-        };
-        const Spot spots[] = {{1, 233, 130, 47, 17}, {2, 128, 233, 46, 23}, {3, 79, 396, 49, 20},
-                              {4, 411, 303, 38, 20}, {5, 500, 365, 33, 15}, {6, 257, 340, 36, 15}};
-        QImage text(MapWidth, MapHeight, QImage::Format_RGB32);
-        text.fill(Qt::white);
-        QPainter painter(&text);
-        QFont font("Liberation Sans");
-        font.setPixelSize(9);
-        font.setBold(true);
-        font.setStyleStrategy(QFont::NoAntialias);
-        painter.setFont(font);
-        painter.setPen(QColor(0, 0, 1));
-        for (const Spot& spot : spots)
-            painter.drawText(QRect(spot.x - 10, spot.y, spot.w + 20, spot.h),
-                             Qt::AlignCenter | Qt::TextWordWrap,
-                             QString::fromStdString(RegionName(static_cast<unsigned char>(spot.region))));
-        painter.end();
-        for (int y = 0; y < MapHeight; ++y)
-            for (int x = 0; x < MapWidth; ++x)
-                if (text.pixel(x, y) != 0xFFFFFFFFu && At(labels, x, y) == 0)
-                    image.setPixel(x, y, 0xFF10205A);
-    }
+    DrawGraticule(image, labels, ProjectionOf(view));
+    for (int y = 0; y < MapHeight; ++y)
+        for (int x = 0; x < MapWidth; ++x)
+            if (LabelAt(labels, x, y) == 0 && AnyNear(labels, x, y, 2, [](int label) { return label != 0; }))
+                image.setPixel(x, y, 0xFF5480B2);
+    if (view == 10) DrawRegionNames(image, labels);
+
     // Outlines: of two different neighbours (diagonals included) the one with
     // the higher label is black, so no fill can cross between them.
     for (int y = 0; y < MapHeight; ++y)
         for (int x = 0; x < MapWidth; ++x) {
-            const int label = At(labels, x, y);
-            bool border = false;
-            for (int dy = -1; dy <= 1 && !border; ++dy)
-                for (int dx = -1; dx <= 1 && !border; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx >= 0 && ny >= 0 && nx < MapWidth && ny < MapHeight && At(labels, nx, ny) < label)
-                        border = true;
-                }
-            if (border) image.setPixel(x, y, 0xFF000000u);
+            const int label = LabelAt(labels, x, y);
+            if (AnyNear(labels, x, y, 1, [label](int other) { return other < label; }))
+                image.setPixel(x, y, 0xFF000000u);
         }
     return image;
 }
