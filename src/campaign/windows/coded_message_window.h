@@ -8,8 +8,6 @@
 #include "platform/form.h"
 #include "platform/text_controls.h"
 
-#include <QWidget> // the controls hold their widgets by QPointer
-
 class TF_PORraz : public Form {
   public:
     TF_PORraz();

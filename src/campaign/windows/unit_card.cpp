@@ -3,6 +3,7 @@
 #include "campaign/unit_card_rules.h"
 #include "campaign/windows/unit_picture.h"
 #include "core/unit_catalogue.h"
+#include "core/windows/shared_images.h"
 #include "platform/canvas_state.h"
 
 #include <string>
@@ -185,6 +186,15 @@ void RenderUnitCard(const UnitCardPictures& pictures, u16 unitType, u8 battleVal
 
     if (hideNames != 1) DrawNameLines(canvas, type);
     GameState.CardSpareByte = 0;
+}
+
+void DrawUnitCard(u16 unitType, u8 battleValue, u8 unitRef, u8 side, u8 hideNames) {
+    RenderUnitCard({UnitCardBitmap, SymbolImages, RankImages}, unitType, battleValue, unitRef, side,
+                   hideNames);
+}
+
+void DrawPipRow(u16 x, u16 y, u8 width, u8 height, u8 gap, u8 count, Colour colour) {
+    DrawPipRow(UnitCardBitmap.Canvas(), x, y, width, height, gap, count, colour);
 }
 
 void DrawPipRow(Canvas& canvas, u16 x, u16 y, u8 width, u8 height, u8 gap, u8 count, Colour colour) {

@@ -6,6 +6,7 @@
 #include "core/game_reset.h"
 #include "core/unit_catalogue.h"
 #include "core/unit_categories.h"
+#include "core/windows/shared_images.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -283,4 +284,22 @@ TEST(SquareBar, EachSquareHasAShadowAndTheCanvasIsGivenBack) {
     const QImage before = surface.Image();
     DrawSquareBar(2, 2, 3, 4, 1, 0, CardAqua, surface.Canvas());
     EXPECT_EQ(surface.Image(), before);
+}
+
+TEST_F(UnitCardTest, SharedCardIsDrawnWithTheSharedSymbolsAndInsignia) {
+    SymbolImages = symbols;
+    RankImages = ranks;
+    UnitCardBitmap.SetSize(FieldSize, FieldSize + CardExtraHeight);
+    UnitCardBitmap.SetTransparentColour(CardPurple);
+    UnitCardBitmap.Transparent = true;
+    DrawUnitCard(Boeing737, 0, 0, 1, 0);
+    Canvas& shared = UnitCardBitmap.Canvas();
+    EXPECT_EQ(shared.Pixel(0, 40), CardRed);
+    EXPECT_EQ(shared.Pixel(45, 10), SymbolColour(9));
+    EXPECT_EQ(shared.Pixel(58, 40), RankColour(6));
+    EXPECT_TRUE(UnitCardBitmap.Transparent);
+    EXPECT_EQ(UnitCardBitmap.TransparentColour(), CardPurple);
+    DrawPipRow(1, 100, 2, 2, 1, 3, CardYellow);
+    EXPECT_EQ(shared.Pixel(7, 100), CardYellow);
+    EXPECT_EQ(shared.Pixel(10, 100), CardPurple);
 }
