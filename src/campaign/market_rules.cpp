@@ -6,6 +6,7 @@
 #include "core/random_numbers.h"
 #include "core/system_clock.h"
 #include "core/tier_rules.h"
+#include "core/unit_makers.h"
 #include "core/unit_type.h"
 
 namespace {
@@ -78,12 +79,6 @@ int BaseQuantity(u8 category, u8 subcategory) {
 constexpr int LevelQuantityPercent[6] = {0, -20, -10, 0, 15, 30};
 constexpr int StatusQuantityPercent[6] = {0, -35, -20, -40, -30, -50};
 
-bool ProducedIn(const UnitType& type, u8 country) {
-    for (u8 producer : type.Producers)
-        if (producer != 0 && producer == country) return true;
-    return false;
-}
-
 } // namespace
 
 i32 ComputeMarketPrice(u16 item, i32 basePrice, u16 country, u8 subcategory, u8 category) {
@@ -135,9 +130,9 @@ bool IsOfferedInCountry(u16 item) {
     }
     if (type.Unique != 0 && type.Origin == here) return true;
     switch (type.Tier) {
-    case 0: return ProducedIn(type, here);
+    case 0: return IsProducedIn(type, here);
     case 1:
-    case 2: return ProducedIn(type, here) || type.Origin == here;
+    case 2: return IsMadeIn(type, here);
     case 3: return type.Origin == here;
     default: return false;
     }

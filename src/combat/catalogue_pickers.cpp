@@ -4,6 +4,7 @@
 #include "core/country_record.h"
 #include "core/location_codes.h"
 #include "core/tier_rules.h"
+#include "core/unit_makers.h"
 #include "core/unit_type.h"
 
 #include <functional>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr std::size_t MaxUnitCandidates = 15;
 constexpr std::size_t MaxItemCandidates = 50;
 // The searches by country start after the characters.
 constexpr int FirstPickableNumber = 41;
@@ -38,16 +38,9 @@ PickMode ModeOf(u8 category, u8 subcategory) {
     return PickMode::None;
 }
 
-bool MadeIn(const UnitType& type, u8 country) {
-    if (type.Origin == country) return true;
-    for (u8 producer : type.Producers)
-        if (producer == country) return true;
-    return false;
-}
-
 bool SuitsByMode(PickMode mode, const UnitType& type, u8 country) {
     switch (mode) {
-    case PickMode::ByMake: return MadeIn(type, country) && IsTierAllowedInCountry(type.Number, country);
+    case PickMode::ByMake: return IsMadeIn(type, country) && IsTierAllowedInCountry(type.Number, country);
     case PickMode::UnownedUnique: return type.Role == RoleReserved;
     case PickMode::ByTier: return IsTierAllowedInCountry(type.Number, country);
     case PickMode::ByOrigin: return type.Role != RoleReserved && OriginAllowedInCountry(country, type.Origin);
@@ -61,15 +54,10 @@ bool SuitsByMode(PickMode mode, const UnitType& type, u8 country) {
 // given number on, that pass the test.
 std::vector<u16> Collect(int first, u8 category, u8 subA, u8 subB, std::size_t most,
                          const std::function<bool(const UnitType&)>& suits) {
-    std::vector<u16> found;
-    const int highest = UnitCatalogue[0].Number;
-    for (int n = first; n <= highest && found.size() < most; ++n) {
-        const UnitType& type = UnitCatalogue[n];
-        if (type.Number == 0 || type.Category != category) continue;
-        if (type.Subcategory != subA && type.Subcategory != subB) continue;
-        if (suits(type)) found.push_back(static_cast<u16>(n));
-    }
-    return found;
+    return CollectCandidates(first, most, [&](const UnitType& type) {
+        return type.Category == category && (type.Subcategory == subA || type.Subcategory == subB) &&
+               suits(type);
+    });
 }
 
 } // namespace
@@ -78,20 +66,20 @@ u16 PickCatalogueUnit(u8 category, u8 subcategory, u8 country) {
     const PickMode mode = ModeOf(category, subcategory);
     auto unowned = [](const UnitType& type) { return type.Role != RoleOwned; };
     std::vector<u16> found =
-        Collect(FirstPickableNumber, category, subcategory, subcategory, MaxUnitCandidates,
+        Collect(FirstPickableNumber, category, subcategory, subcategory, MaxPickCandidates,
                 [&](const UnitType& type) { return unowned(type) && SuitsByMode(mode, type, country); });
     const u8 leader = Countries[country].BlocLeader;
     if (found.empty())
-        found = Collect(1, category, subcategory, subcategory, MaxUnitCandidates, [&](const UnitType& type) {
+        found = Collect(1, category, subcategory, subcategory, MaxPickCandidates, [&](const UnitType& type) {
             return type.Origin == leader && IsTierAllowedInCountry(type.Number, country);
         });
     if (found.empty())
-        found = Collect(1, category, subcategory, subcategory, MaxUnitCandidates,
+        found = Collect(1, category, subcategory, subcategory, MaxPickCandidates,
                         [&](const UnitType& type) { return type.Origin == leader; });
     // Nothing of the leader's make either: any type of the pair that the
     // agency does not own will do.
     if (found.empty())
-        found = Collect(FirstPickableNumber, category, subcategory, subcategory, MaxUnitCandidates, unowned);
+        found = Collect(FirstPickableNumber, category, subcategory, subcategory, MaxPickCandidates, unowned);
     return PickCandidate(found);
 }
 

@@ -3,6 +3,17 @@
 #include "core/random_numbers.h"
 #include "core/system_clock.h"
 
+std::vector<u16> CollectCandidates(int first, std::size_t most,
+                                   const std::function<bool(const UnitType&)>& suits) {
+    std::vector<u16> found;
+    const int highest = UnitCatalogue[0].Number;
+    for (int n = first; n <= highest && found.size() < most; ++n) {
+        const UnitType& type = UnitCatalogue[n];
+        if (type.Number != 0 && suits(type)) found.push_back(static_cast<u16>(n));
+    }
+    return found;
+}
+
 u16 PickCandidate(const std::vector<u16>& candidates) {
     if (candidates.empty()) return 0;
     Randomize();

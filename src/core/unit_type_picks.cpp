@@ -1,9 +1,7 @@
 #include "core/unit_type_picks.h"
 
 #include "core/candidate_pick.h"
-#include "core/unit_type.h"
-
-#include <vector>
+#include "core/unit_makers.h"
 
 namespace {
 
@@ -13,13 +11,6 @@ struct PickCriteria {
 
 bool TierWithin(const UnitType& type, const PickCriteria& c) {
     return type.Tier >= c.minTier && type.Tier <= c.maxTier;
-}
-
-bool MadeForBloc(const UnitType& type, u8 bloc) {
-    if (type.Origin == bloc) return true;
-    for (u8 producer : type.Producers)
-        if (producer != 0 && producer == bloc) return true;
-    return false;
 }
 
 // Cargo planes of the Russian bloc are Russian-built; those of the American
@@ -34,22 +25,17 @@ bool CargoPlaneFits(const UnitType& type, const PickCriteria& c) {
 bool MeetsCriteria(const UnitType& type, const PickCriteria& c) {
     const u8 cat = c.category, sub = c.subcategory;
     if (cat == 3 && sub == 2) return CargoPlaneFits(type, c);
-    if (cat == 2 || cat == 3) return TierWithin(type, c) && MadeForBloc(type, c.bloc);
+    if (cat == 2 || cat == 3) return TierWithin(type, c) && IsMadeIn(type, c.bloc);
     if ((cat == 4 && sub >= 1 && sub <= 3) || (cat == 5 && sub >= 7 && sub <= 9)) return true;
     if (cat == 5 && sub >= 1 && sub <= 6) return TierWithin(type, c);
     return false;
 }
 
 std::vector<u16> Candidates(const PickCriteria& c) {
-    std::vector<u16> found;
-    const int highest = UnitCatalogue[0].Number;
-    for (int n = 1; n <= highest && found.size() < MaxPickCandidates; ++n) {
-        const UnitType& type = UnitCatalogue[n];
-        if (type.Number == 0 || type.Role == RoleOwned || type.Role == RoleReserved) continue;
-        if (type.Category != c.category || type.Subcategory != c.subcategory) continue;
-        if (MeetsCriteria(type, c)) found.push_back(static_cast<u16>(n));
-    }
-    return found;
+    return CollectCandidates(1, MaxPickCandidates, [&](const UnitType& type) {
+        return type.Role != RoleOwned && type.Role != RoleReserved && type.Category == c.category &&
+               type.Subcategory == c.subcategory && MeetsCriteria(type, c);
+    });
 }
 
 u16 FindByName(std::string_view name) {

@@ -206,14 +206,20 @@ TEST_F(ScenarioTableTest, CargoPlanesFollowTheBlocAndTheCapacity) {
 }
 
 TEST_F(ScenarioTableTest, AircraftAndArmyComeFromTheBloc) {
-    UnitCatalogue[120].Producers[3] = 26; // a British fighter also built in Russia
-    for (u16 n : Picks(3, 5, 26, 0, 3)) {
+    auto madeFor = [](u16 n, u8 bloc) {
         const UnitType& type = UnitCatalogue[n];
-        EXPECT_TRUE(type.Origin == 26 || n == 120) << n;
-    }
-    EXPECT_TRUE(Picks(3, 5, 26, 0, 3).count(120));
-    for (u16 n : Picks(2, 5, 29, 1, 2)) {
-        EXPECT_EQ(UnitCatalogue[n].Origin, 29) << n;
+        bool produced = false;
+        for (u8 p : type.Producers) produced = produced || p == bloc;
+        return type.Origin == bloc || produced;
+    };
+    UnitCatalogue[120].Producers[5] = 26; // a fighter of a European group also built in Russia
+    const std::set<u16> fighters = Picks(3, 5, 26, 0, 3);
+    for (u16 n : fighters) EXPECT_TRUE(madeFor(n, 26)) << n;
+    EXPECT_TRUE(fighters.count(120));
+    const std::set<u16> vehicles = Picks(2, 5, 29, 1, 2);
+    EXPECT_GT(vehicles.size(), 1u);
+    for (u16 n : vehicles) {
+        EXPECT_TRUE(madeFor(n, 29)) << n;
         EXPECT_GE(UnitCatalogue[n].Tier, 1);
         EXPECT_LE(UnitCatalogue[n].Tier, 2);
     }

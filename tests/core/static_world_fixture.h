@@ -1,29 +1,19 @@
-// A fixture with the tables built at start-up (categories, catalogue,
-// countries and their groups) and a fake clock for the seeded draws.
+// The world as the start-up chain leaves it: countries, groups, a catalogue
+// with its unique units placed and its producers drawn, on a fake clock.
 #pragma once
 
-#include "core/countries.h"
-#include "core/system_clock.h"
-#include "core/unit_catalogue.h"
-#include "core/unit_categories.h"
-
-#include <gtest/gtest.h>
+#include "catalogue_world.h"
+#include "core/unit_origins.h"
 
 #include <functional>
 #include <set>
 
-class StaticWorldTest : public ::testing::Test {
+class StaticWorldTest : public CatalogueWorld {
   protected:
     void SetUp() override {
-        SetClock(&clock);
-        BuildCategoryTables();
-        BuildUnitCatalogue();
-        DeriveUnitTypeStats();
-        BuildCountryTable();
-        ResetCountryState();
-        BuildCountryGroups();
+        CatalogueWorld::SetUp();
+        AssignUnitOrigins();
     }
-    void TearDown() override { SetClock(nullptr); }
 
     // A new moment for both clock-seeded generators.
     void NextMoment(std::uint32_t step) {
@@ -40,6 +30,4 @@ class StaticWorldTest : public ::testing::Test {
         }
         return seen;
     }
-
-    FakeClock clock;
 };

@@ -97,6 +97,23 @@ TEST_F(GameFolderTest, EveryCataloguePicturePathResolves) {
     EXPECT_TRUE(std::filesystem::is_regular_file(Resolved("\\SLI\\ROB\\BLANK.bin")));
 }
 
+// Cards are drawn on purple, their see-through colour: a purple pixel in a
+// unit picture would show as a hole.
+TEST_F(GameFolderTest, NoUnitPictureHoldsTheCardsSeeThroughPurple) {
+    for (int number = 1; number <= UnitCatalogue[0].Number; ++number) {
+        if (UnitCatalogue[number].Number == 0) continue;
+        QImageReader reader(QString::fromStdString(Resolved(UnitPicturePath(number))));
+        reader.setDecideFormatFromContent(true);
+        reader.setScaledSize(QSize(UnitPictureSize / 2, UnitPictureSize / 2));
+        const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(picture.isNull()) << number;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ASSERT_NE(picture.pixel(x, y) & 0xFFFFFFu, 0x800080u)
+                    << "type " << number << " at " << x << ", " << y;
+    }
+}
+
 TEST_F(GameFolderTest, TheHelpPageShowsPicturesThatAreThere) {
     const std::string page = Resolved("\\help\\help.htm");
     std::ifstream file(page);

@@ -148,9 +148,8 @@ QImage QuickHelp(const QString& title, const std::vector<QRect>& areas, const st
     p.setPen(QColor(120, 130, 150));
     p.setBrush(QColor(60, 70, 90));
     p.drawRect(16, 50, 400, 300);
-    // A picture of the screen itself, at a size that keeps its own colours.
-    if (!screen.isNull())
-        p.drawImage(16 + 4, 50 + 4, screen.scaled(290, 267, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    // A picture of the screen itself, in flat colours.
+    if (!screen.isNull()) p.drawImage(16 + 4, 50 + 4, screen);
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const QRect area = areas[i].translated(16, 50);
         p.setPen(accent);
@@ -176,6 +175,78 @@ QImage QuickHelp(const QString& title, const std::vector<QRect>& areas, const st
 }
 
 // A unit card as the game draws it, twice its size, with notes on its parts.
+// Sketches of the screens for the quick help, 392 x 292, flat colours only.
+QImage Sketch() {
+    QImage image(392, 292, QImage::Format_RGB32);
+    image.fill(QColor(128, 128, 128));
+    return image;
+}
+
+void SketchCard(QPainter& p, int x, int y, bool ours) {
+    p.fillRect(x, y, 34, 46, ours ? QColor(20, 40, 140) : QColor(150, 20, 20));
+    p.fillRect(x + 4, y + 4, 26, 24, QColor(90, 110, 140));
+    p.fillRect(x + 20, y + 2, 12, 8, QColor(240, 240, 240));
+    const QColor bars[] = {QColor(255, 0, 255), Qt::white, QColor(0, 128, 0), QColor(192, 192, 192),
+                           QColor(0, 255, 255)};
+    for (int i = 0; i < 5; ++i) p.fillRect(x + 4, y + 31 + i * 3, 8 + (i * 7) % 20, 2, bars[i]);
+}
+
+QImage BattleSketch() {
+    QImage image = Sketch();
+    QPainter p(&image);
+    p.fillRect(6, 36, 380, 188, QColor(96, 112, 80));
+    for (int half = 0; half < 2; ++half)
+        for (int depth = 0; depth < 3; ++depth)
+            for (int lane = 0; lane < 3; ++lane) {
+                const int x = half == 0 ? 14 + (2 - depth) * 58 : 214 + depth * 58, y = 44 + lane * 58;
+                p.setPen(QColor(60, 70, 50));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(x, y, 54, 54);
+                if ((depth + lane + half) % 2 == 0) SketchCard(p, x + 10, y + 4, half == 0);
+            }
+    for (int k = 0; k < 8; ++k) SketchCard(p, 14 + k * 46, 240, true);
+    return image;
+}
+
+QImage MarketSketch() {
+    QImage image = Sketch();
+    QPainter p(&image);
+    for (int k = 0; k < 7; ++k) p.fillRect(6 + k * 55, 6, 50, 16, QColor(192, 192, 192));
+    for (int grid = 0; grid < 2; ++grid) {
+        const int top = grid == 0 ? 32 : 172, rows = grid == 0 ? 10 : 8;
+        for (int r = 0; r < rows; ++r)
+            p.fillRect(6, top + r * 13, 276, 12,
+                       r == 0  ? QColor(0, 0, 128)
+                       : r % 2 ? QColor(230, 230, 230)
+                               : QColor(200, 200, 210));
+    }
+    p.fillRect(292, 32, 98, 100, QColor(20, 40, 140));
+    SketchCard(p, 324, 50, true);
+    return image;
+}
+
+QImage StationSketch() {
+    QImage image = Sketch();
+    QPainter p(&image);
+    p.fillRect(6, 6, 130, 206, QColor(60, 70, 90));
+    for (int column = 0; column < 2; ++column)
+        for (int row = 0; row < 4; ++row) {
+            SketchCard(p, 152 + column * 56, 8 + row * 52, true);
+            if (row < 3) SketchCard(p, 280 + column * 56, 8 + row * 52, true);
+        }
+    return image;
+}
+
+QImage StatisticsSketch() {
+    QImage image = Sketch();
+    QPainter p(&image);
+    p.fillRect(6, 6, 380, 56, QColor(20, 60, 30));
+    for (int k = 0; k < 12; ++k) p.fillRect(10 + k * 30, 76, 25, 25, QColor(20, 20, 20));
+    for (int k = 0; k < 24; ++k)
+        p.fillRect(10 + (k % 12) * 30, 180 + (k / 12) * 30, 25, 25, QColor(60, 20, 20));
+    return image;
+}
+
 QImage UnitCardPicture() {
     QImage image(320, 150, QImage::Format_RGB32);
     image.fill(QColor(28, 36, 48));
@@ -216,29 +287,31 @@ void WriteHelpPages(FolderWriter& folder) {
                               "Where you are and the country's information.",
                               "Commands: market, station, escort, country actions, save.",
                               "Your escort: the units that travel with you."},
-                             navy, folder.Written("\\SLI\\SCR\\K10.BMP")));
+                             navy,
+                             folder.Written("\\SLI\\SCR\\K10.BMP")
+                                 .scaled(290, 267, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     folder.Picture("\\HELP\\QHELPcom.gif",
                    QuickHelp("The battle", {{10, 40, 180, 180}, {210, 40, 180, 180}, {10, 240, 380, 50}},
                              {"Your fields: deploy your units here, then select one to attack.",
                               "The enemy's fields: click the unit your selected unit attacks.",
                               "Units waiting to be deployed."},
-                             yellow));
+                             yellow, BattleSketch()));
     folder.Picture("\\HELP\\QHELPbuy.gif",
                    QuickHelp("The market",
                              {{4, 4, 390, 20}, {4, 30, 280, 130}, {290, 30, 104, 130}, {4, 170, 280, 110}},
                              {"Categories of goods.", "What the country offers: price and quantity.",
                               "The selected item's card and what it would fetch.",
                               "Your cargo: select a row to sell it."},
-                             navy));
+                             navy, MarketSketch()));
     folder.Picture(
         "\\HELP\\QHELPstats.gif",
         QuickHelp("Statistics", {{4, 4, 390, 60}, {4, 70, 390, 100}, {4, 176, 390, 110}},
                   {"The goal of the mission and your money.", "Your stations and units and their worth.",
                    "Destroyed enemy units and robbed banks: your score."},
-                  yellow));
+                  yellow, StatisticsSketch()));
     folder.Picture("\\HELP\\QHELPbase.gif",
                    QuickHelp("Your station", {{4, 4, 136, 210}, {146, 4, 120, 210}, {272, 4, 120, 210}},
                              {"The station: its type, country and daily profit.",
                               "Units posted at the station.", "Your escort: select units and move them."},
-                             yellow));
+                             yellow, StationSketch()));
 }

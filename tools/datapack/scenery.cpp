@@ -95,6 +95,48 @@ void Vignette(QPainter& p, int w, int h) {
     p.fillRect(0, 0, w, h, g);
 }
 
+// A lattice tower over the skyline.
+void Tower(QPainter& p, int w, int h) {
+    const double base = h, top = h * 0.25, x = w * 0.72;
+    p.setPen(QPen(QColor(20, 20, 35), 2));
+    p.setBrush(QColor(20, 20, 35));
+    p.drawPolygon(
+        QPolygonF({QPointF(x - 40, base), QPointF(x - 4, top), QPointF(x + 4, top), QPointF(x + 40, base)}));
+    // The arch between its legs shows the sky.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(226, 128, 72));
+    p.drawChord(QRectF(x - 26, base - 44, 52, 88), 0, 180 * 16);
+    p.setPen(QPen(QColor(20, 20, 35), 1));
+    for (double y = top + 20; y < base; y += 18) p.drawLine(QPointF(x - 30, y), QPointF(x + 30, y));
+}
+
+// A bank's front with its columns and name.
+void Bank(QPainter& p, int w, int h) {
+    const int left = w / 4, right = w * 3 / 4, top = h / 3;
+    p.setPen(QPen(QColor(40, 40, 50), 1));
+    p.setBrush(QColor(170, 165, 150));
+    p.drawRect(left, top, right - left, h - top);
+    p.drawPolygon(QPolygon({QPoint(left - 10, top), QPoint(w / 2, top - h / 8), QPoint(right + 10, top)}));
+    p.setBrush(QColor(130, 125, 115));
+    for (int x = left + 12; x < right - 12; x += (right - left) / 6)
+        p.drawRect(x, top + 22, 10, h - top - 22);
+    p.setFont(QFont("Liberation Sans", 12, QFont::Bold));
+    p.setPen(QColor(40, 40, 50));
+    p.drawText(QRect(left, top + 2, right - left, 18), Qt::AlignCenter, "BANK");
+}
+
+// A rifle scope's cross-hair over the scene.
+void Scope(QPainter& p, int w, int h) {
+    const QPointF centre(w * 0.6, h * 0.45);
+    const double r = h * 0.3;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(10, 10, 10), 4));
+    p.drawEllipse(centre, r, r);
+    p.setPen(QPen(QColor(10, 10, 10), 1));
+    p.drawLine(centre - QPointF(r, 0), centre + QPointF(r, 0));
+    p.drawLine(centre - QPointF(0, r), centre + QPointF(0, r));
+}
+
 // The scenes of the backgrounds.
 enum class Scene { Dusk, City, Night, Land, Office, Money, Sky, Steel, Palace };
 
@@ -326,12 +368,35 @@ QImage Logo() {
     return image;
 }
 
+// An office with the world map on its wall.
+QImage OfficeWithMap(int w, int h, const std::string& name, const QImage& worldMap) {
+    QImage image = DrawScene(Scene::Office, w, h, name);
+    QPainter p(&image);
+    const QRect wall(w / 10, h / 8, w / 3, h / 3);
+    p.drawImage(wall, worldMap.scaled(wall.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    p.setPen(QPen(QColor(160, 130, 80), 6));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(wall);
+    return image;
+}
+
 } // namespace
 
 void DrawScenery(FolderWriter& folder) {
-    auto scene = [&](const std::string& path, Scene kind) {
+    auto scene = [&](const std::string& path, Scene kind, void (*extra)(QPainter&, int, int) = nullptr) {
         const ManifestEntry& entry = folder.Entry(path);
-        folder.Picture(path, DrawScene(kind, entry.Width, entry.Height, path));
+        QImage image = DrawScene(kind, entry.Width, entry.Height, path);
+        if (extra) {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            extra(p, entry.Width, entry.Height);
+        }
+        folder.Picture(path, image);
+    };
+    auto office = [&](const std::string& path) {
+        const ManifestEntry& entry = folder.Entry(path);
+        folder.Picture(path,
+                       OfficeWithMap(entry.Width, entry.Height, path, folder.Written("\\SLI\\SCR\\K10.BMP")));
     };
     auto frame = [&](const std::string& path, QColor key = Qt::white) {
         const ManifestEntry& entry = folder.Entry(path);
@@ -343,16 +408,16 @@ void DrawScenery(FolderWriter& folder) {
     };
 
     // Full screens.
-    scene("\\SLI\\SCR\\FULL\\paris.bmp", Scene::Dusk);
+    scene("\\SLI\\SCR\\FULL\\paris.bmp", Scene::Dusk, Tower);
     scene("\\SLI\\SCR\\FULL\\grad4.JPG", Scene::City);
     scene("\\SLI\\SCR\\FULL\\grad3.JPG", Scene::Night);
     scene("\\SLI\\SCR\\FULL\\GRAD2.JPG", Scene::City);
-    scene("\\SLI\\SCR\\FULL\\MISSION.JPG", Scene::Office);
+    office("\\SLI\\SCR\\FULL\\MISSION.JPG");
     scene("\\SLI\\SCR\\FULL\\NEBOhel.JPG", Scene::Sky);
     scene("\\SLI\\SCR\\FULL\\city4ads.JPG", Scene::City);
     scene("\\SLI\\SCR\\FULL\\ZEMazi.JPG", Scene::Land);
     scene("\\SLI\\SCR\\FULL\\skyADS.JPG", Scene::Sky);
-    scene("\\SLI\\SCR\\cupa.JPG", Scene::Office);
+    office("\\SLI\\SCR\\cupa.JPG");
     scene("\\SLI\\SCR\\BAZA1.JPG", Scene::Steel);
     // Dialogs and pictures.
     scene("\\SLI\\SCR\\FULL\\NEBO1.JPG", Scene::Sky);
@@ -362,8 +427,8 @@ void DrawScenery(FolderWriter& folder) {
     scene("\\SLI\\SCR\\POR\\porCITY2.JPG", Scene::Night);
     scene("\\SLI\\SCR\\POR\\porSKY.JPG", Scene::Sky);
     scene("\\SLI\\SCR\\POR\\coup.JPG", Scene::Palace);
-    scene("\\SLI\\SCR\\POR\\steal.JPG", Scene::Night);
-    scene("\\SLI\\SCR\\POR\\murder.JPG", Scene::Dusk);
+    scene("\\SLI\\SCR\\POR\\steal.JPG", Scene::Night, Bank);
+    scene("\\SLI\\SCR\\POR\\murder.JPG", Scene::Dusk, Scope);
     scene("\\SLI\\SCR\\POR\\porCITY.JPG", Scene::City);
     const Scene intro[] = {Scene::Dusk, Scene::City, Scene::Sky, Scene::Night};
     for (int page = 1; page <= 4; ++page)
