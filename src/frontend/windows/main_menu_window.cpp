@@ -9,6 +9,8 @@
 #include "core/unit_type_picks.h"
 #include "core/version_line.h"
 #include "frontend/main_menu_rules.h"
+#include "frontend/name_file.h"
+#include "frontend/score_tables.h"
 #include "frontend/windows/mission_selection_window.h"
 #include "frontend/windows/startup_window.h"
 #include "platform/application.h"
@@ -91,6 +93,7 @@ TF_MENI::TF_MENI()
                ArialPixels(16, fsBold | fsItalic, Yellow));
 
     BTNAPRAVIZAPIS.SetBounds(-8, 472, 57, 25);
+    BTNAPRAVIZAPIS.OnClick = [this] { BTNAPRAVIZAPISClick(); };
 }
 
 void TF_MENI::FormActivate() {
@@ -190,4 +193,10 @@ void TF_MENI::sbtEXITClick() {
 
 void TF_MENI::sbtFamousClick() {
     Shell().Open(ResolveGamePath("\\help\\submit.htm"));
+}
+
+// Developer set-up of a fresh game folder: the default names and empty score tables.
+void TF_MENI::BTNAPRAVIZAPISClick() {
+    WriteDefaultNameFile();
+    CreateEmptyScoreTables();
 }

@@ -25,6 +25,7 @@ class TF_MENI : public Form {
     void sbtABOUTClick();
     void sbtEXITClick();
     void sbtFamousClick();
+    void BTNAPRAVIZAPISClick();
 
   protected:
     void FormActivate() override;

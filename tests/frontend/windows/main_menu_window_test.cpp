@@ -5,6 +5,7 @@
 #include "campaign/unit_card_rules.h"
 #include "campaign/windows/coded_message_window.h"
 #include "core/game_reset.h"
+#include "core/scenario_record.h"
 #include "core/system_clock.h"
 #include "core/unit_catalogue.h"
 #include "core/unit_categories.h"
@@ -214,6 +215,20 @@ TEST_F(MainMenuTest, HelpOpensTheHelpPage) {
     ASSERT_EQ(shell.Opened.size(), 1u);
     EXPECT_EQ(shell.Opened[0], (folder.root / "HELP/Help.htm").string());
     EXPECT_TRUE(sound.Played.empty());
+}
+
+TEST_F(MainMenuTest, DeveloperButtonShowsOnlyInADeveloperBuildAndSetsUpTheFolder) {
+    Settings.ReleaseMode = 0;
+    BuildScenarioTable();
+    std::filesystem::create_directories(folder.root / "BIN/BAZ");
+    menu.Show();
+    ASSERT_TRUE(menu.BTNAPRAVIZAPIS.Visible());
+    QTest::mouseClick(menu.BTNAPRAVIZAPIS.Widget(), Qt::LeftButton);
+    EXPECT_TRUE(std::filesystem::exists(folder.root / "BIN/BAZ/NAME.OBJ"));
+    int tables = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.root / "BIN/BAZ"))
+        tables += entry.path().filename().string().rfind("SK", 0) == 0;
+    EXPECT_GT(tables, 0);
 }
 
 // Ends the message loop for good, so it runs in a test program of its own under ctest.
