@@ -6,6 +6,7 @@
 #include "core/game_files.h"
 #include "core/game_paths.h"
 #include "core/sound_effects.h"
+#include "core/unit_catalogue.h"
 #include "core/unit_type_picks.h"
 #include "core/version_line.h"
 #include "frontend/main_menu_rules.h"
@@ -99,6 +100,16 @@ TF_MENI::TF_MENI()
 void TF_MENI::FormActivate() {
     if (Settings.StartupScreenDone == 0 && F0_KARA) F0_KARA->ShowModal();
     if (Settings.ReleaseMode != 0) BTNAPRAVIZAPIS.SetVisible(false);
+    if (Settings.ReleaseMode == 0) CheckItemPictures();
+}
+
+void TF_MENI::CheckItemPictures() {
+    for (int n = 1; n <= HighestUnitNumber; ++n) {
+        const UnitType& type = UnitCatalogue[n];
+        if (type.Name.Empty()) continue;
+        const std::string path = UnitPicturePath(type);
+        if (!GameFileExists(path)) ShowMessage("No pic for " + path.substr(0, path.size() - 4));
+    }
 }
 
 void TF_MENI::FormPaint() {

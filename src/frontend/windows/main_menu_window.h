@@ -32,6 +32,8 @@ class TF_MENI : public Form {
     void FormPaint() override;
 
   private:
+    // Developer check: a message for every catalogue type whose picture file is missing.
+    void CheckItemPictures();
     void DrawMenuItemGrid(u16 x0, u16 y0);
     void DrawMenuItemFrieze(u8 mode);
 };

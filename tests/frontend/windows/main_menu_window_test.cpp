@@ -223,6 +223,14 @@ TEST_F(MainMenuTest, DeveloperButtonShowsOnlyInADeveloperBuildAndSetsUpTheFolder
     std::filesystem::create_directories(folder.root / "BIN/BAZ");
     menu.Show();
     ASSERT_TRUE(menu.BTNAPRAVIZAPIS.Visible());
+    // The developer's picture check names the types without a picture file; the fixture wrote 17 of them.
+    int named = 0;
+    for (int n = 1; n <= HighestUnitNumber; ++n) named += !UnitCatalogue[n].Name.Empty();
+    const std::string blank = UnitPicturePath(UnitCatalogue[93]);
+    ASSERT_EQ(dialogs.Messages.size(), static_cast<std::size_t>(named - 17));
+    EXPECT_EQ(dialogs.Messages[0].Text.rfind("No pic for \\SLI\\ROB\\", 0), 0u);
+    for (const RecordedMessage& message : dialogs.Messages)
+        EXPECT_EQ(message.Text.find(blank.substr(0, blank.size() - 4)), std::string::npos);
     QTest::mouseClick(menu.BTNAPRAVIZAPIS.Widget(), Qt::LeftButton);
     EXPECT_TRUE(std::filesystem::exists(folder.root / "BIN/BAZ/NAME.OBJ"));
     int tables = 0;
