@@ -165,8 +165,6 @@ void RenderUnitCard(const UnitCardPictures& pictures, u16 unitType, u8 battleVal
         Bitmap mirrored;
         pictures.Symbols.GetBitmap(symbol, mirrored);
         Mirror(mirrored);
-        mirrored.Transparent = true;
-        mirrored.SetTransparentColour(CardWhite);
         canvas.Draw(43, 0, mirrored);
     } else {
         pictures.Symbols.Draw(canvas, 43, 0, symbol);
