@@ -1,3 +1,5 @@
+#include "core/countries.h"
+#include "core/game_reset.h"
 #include "core/unit_catalogue.h"
 #include "core/unit_categories.h"
 #include "frontend/main_menu_rules.h"
@@ -64,4 +66,23 @@ TEST(MainMenuRules, OtherFriezesShowFixedNumbers) {
     EXPECT_EQ(two[39].TypeNumber, 434);
     EXPECT_TRUE(two[0].SkipWhenMissing);
     EXPECT_TRUE(MenuFriezeSquares(3, none).empty());
+}
+
+TEST(MainMenuRules, TheWayBackToTheMenuResetsThePlayedGame) {
+    BuildCategoryTables();
+    BuildUnitCatalogue();
+    DeriveUnitTypeStats();
+    BuildCountryTable();
+    GameState.Cash = 123456;
+    GameState.MissionResult = 1;
+    AgencyUnits[5].TypeNumber = 93;
+    Countries[7].AgencyStationType = 3;
+    const auto categories = UnitCategories[2].Subcategories[1].Name;
+    ResetGameBeforeMenu();
+    EXPECT_EQ(GameState.Cash, GameStateTemplate.Cash);
+    EXPECT_EQ(GameState.MissionResult, 0);
+    EXPECT_EQ(AgencyUnits[5].TypeNumber, 0);
+    EXPECT_EQ(Countries[7].AgencyStationType, 0);
+    EXPECT_EQ(UnitCategories[2].Subcategories[1].Name, categories); // the static tables stay
+    EXPECT_EQ(UnitCatalogue[93].Name, "F-16A Falcon");
 }

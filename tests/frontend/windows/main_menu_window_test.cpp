@@ -188,7 +188,9 @@ TEST_F(MainMenuTest, WithoutUnitPicturesTheGoodsFailOnceAndTheFirstFriezeStaysBl
 
 TEST_F(MainMenuTest, NewGameHidesTheMenuAndShowsTheMissionSelection) {
     menu.Show();
+    GameState.Cash = 777; // the records were reset on the way to the menu; New Game leaves them
     QTest::mouseClick(menu.sbtNEW.Widget(), Qt::LeftButton);
+    EXPECT_EQ(GameState.Cash, 777);
     EXPECT_FALSE(menu.Visible());
     EXPECT_TRUE(missions.Visible());
     EXPECT_TRUE(missions.Active());
