@@ -1,5 +1,7 @@
 #include "core/game_setup.h"
 
+#include "campaign/mission_goal.h"
+#include "combat/mission_goal_hook.h"
 #include "core/countries.h"
 #include "core/game_records.h"
 #include "core/game_reset.h"
@@ -44,6 +46,8 @@ void InitGameData(SharedImagesLoader loadSharedImages) {
     ResetAgencyUnits();
     ResetBattleStatsLog();
     BuildScenarioTable();
+    // The battles report destroyed units and won actions to the mission check.
+    SetMissionGoalCheck(&CheckMissionGoal);
 }
 
 void ResetGameData() {

@@ -48,10 +48,14 @@ struct ScenarioRecord {
     friend bool operator==(const ScenarioRecord&, const ScenarioRecord&) = default;
 };
 
-// Goal kinds of the built-in missions.
+// Goal kinds of a mission; the built-in missions use 1, 2 and 6.
 constexpr u8 GoalQuickProfit = 1;
 constexpr u8 GoalFindAndDestroy = 2;
+constexpr u8 GoalEstablishBase = 3;
+constexpr u8 GoalRobBank = 4;
+constexpr u8 GoalFindAndRescue = 5;
 constexpr u8 GoalMakeProfit = 6;
+constexpr u8 GoalOverthrowGovernment = 7;
 
 constexpr u8 BuiltInScenarioCount = 34;
 constexpr u8 EnemyGroupTemplateCount = 14;
