@@ -1,7 +1,6 @@
-#include "../core/static_world_fixture.h"
 #include "campaign/enemy_movements.h"
+#include "campaign_world_fixture.h"
 #include "core/countries.h"
-#include "core/game_reset.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,24 +9,8 @@ namespace {
 
 constexpr u8 Norway = 1, Sweden = 2, Denmark = 4, GreatBritain = 9;
 
-class EnemyMovementsTest : public StaticWorldTest {
+class EnemyMovementsTest : public CampaignWorldTest {
   protected:
-    void SetUp() override {
-        StaticWorldTest::SetUp();
-        ResetGameState();
-        ResetCargoHold(); // clears the stations
-        EnemyGroups.Fill(EnemyGroup{});
-        GameState.CountryCount = MaxCountries;
-    }
-
-    void PutStation(u8 country, u8 type) {
-        const u8 slot = ++stations;
-        Stations[slot].Country = country;
-        Stations[slot].Type = type;
-        Countries[country].AgencyStationSlot = slot;
-        Countries[country].AgencyStationType = type;
-    }
-
     EnemyGroup& Group(u8 g, u8 location, u8 homeCode) {
         EnemyGroup& group = EnemyGroups[g];
         group.Boss = 21;
@@ -51,8 +34,6 @@ class EnemyMovementsTest : public StaticWorldTest {
         const auto& n = Countries[from].Neighbours;
         return Countries[to].Region == Countries[from].Region || std::find(n.begin(), n.end(), to) != n.end();
     }
-
-    u8 stations = 0;
 };
 
 } // namespace
