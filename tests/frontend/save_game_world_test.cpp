@@ -21,6 +21,8 @@ class SavedGameOfTheBuiltTables : public ::testing::Test {
     void SetUp() override {
         SetClock(&clock);
         InitGameData();
+        // The start-up chain leaves the enemy groups alone; start from none.
+        EnemyGroups.Fill(EnemyGroup{});
         GameFolder = folder.Path();
     }
     void TearDown() override { SetClock(nullptr); }
