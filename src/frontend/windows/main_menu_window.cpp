@@ -22,6 +22,14 @@
 
 TF_MENI* F_MENI = nullptr;
 
+void ReturnToMainMenu() {
+    ResetGameBeforeMenu();
+    if (!F_MENI) return;
+    F_MENI->Hide();
+    Application.ProcessMessages();
+    F_MENI->Show();
+}
+
 namespace {
 constexpr Colour Yellow = RGB(255, 255, 0);
 constexpr Colour Blue = RGB(0, 0, 255);

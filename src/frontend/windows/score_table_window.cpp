@@ -1,7 +1,6 @@
 #include "frontend/windows/score_table_window.h"
 
 #include "core/scenario_record.h"
-#include "frontend/main_menu_rules.h"
 #include "frontend/score_table_rules.h"
 #include "frontend/windows/main_menu_window.h"
 #include "frontend/windows/pixel_fonts.h"
@@ -136,12 +135,7 @@ void TF_SKOR::CBLISTAChange() {
 }
 
 void TF_SKOR::FormClose() {
-    if (Tag <= 0) return;
-    ResetGameBeforeMenu();
-    if (!F_MENI) return;
-    F_MENI->Hide();
-    Application.ProcessMessages();
-    F_MENI->Show();
+    if (Tag > 0) ReturnToMainMenu();
 }
 
 void TF_SKOR::btCloseClick() {

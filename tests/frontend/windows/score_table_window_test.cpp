@@ -1,15 +1,6 @@
-#include "../../campaign/card_test_records.h"
 #include "../../platform/probe_form.h"
-#include "../../platform/scoped_dialogs.h"
-#include "../../platform/test_folder.h"
-#include "core/game_reset.h"
-#include "core/scenario_record.h"
-#include "core/system_clock.h"
 #include "frontend/score_tables.h"
-#include "frontend/windows/main_menu_window.h"
-#include "frontend/windows/score_submission_window.h"
-#include "frontend/windows/score_table_window.h"
-#include "platform/recording_fakes.h"
+#include "score_windows_fixture.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -21,40 +12,15 @@ namespace {
 
 constexpr QRgb Silver = qRgb(192, 192, 192);
 
-class ScoreTableWindowTest : public ::testing::Test {
+class ScoreTableWindowTest : public ScoreWindowsTest {
   protected:
-    static void SetUpTestSuite() { BuildTestCatalogue(); }
     void SetUp() override {
-        Settings = SettingsRecord{};
-        Settings.StartupScreenDone = 1;
-        Settings.ReleaseMode = 1;
-        ResetGameState();
-        SetClock(&clock);
-        SetSound(&sound);
-        savedScenarios = Scenarios;
-        Scenarios.Fill(ScenarioRecord{});
-        for (int slot = 1; slot <= 3; ++slot) {
-            Scenarios[slot].Number = static_cast<u16>(slot);
-            Scenarios[slot].Name = "Mission " + std::to_string(slot);
-            Scenarios[slot].TableNumber = static_cast<u8>(100 + slot);
-        }
-        F_MENI = &menu;
-        F_SKOR = &scores;
-        FSUBMIT = &submit;
-        folder.Write("SLI/SCR/FULL/NEBOhel.JPG", Plain(800, 600, qRgb(20, 40, 90)), "JPG");
-        folder.Write("SLI/SCR/FULL/paris.bmp", Plain(800, 600, qRgb(30, 120, 30)), "BMP");
-        std::filesystem::create_directories(folder.root / "BIN/BAZ");
+        ScoreWindowsTest::SetUp();
+        for (int slot = 1; slot <= 3; ++slot)
+            DefineMission(slot, "Mission " + std::to_string(slot), static_cast<u8>(100 + slot));
         WriteTable(101, {900, 500});
         WriteTable(102, {70});
         WriteTable(103, {});
-    }
-    void TearDown() override {
-        F_MENI = nullptr;
-        F_SKOR = nullptr;
-        FSUBMIT = nullptr;
-        Scenarios = savedScenarios;
-        SetSound(nullptr);
-        SetClock(nullptr);
     }
     void WriteTable(int number, std::initializer_list<i32> scores) {
         ScoreTable.Fill(EmptyScoreRecord);
@@ -91,15 +57,6 @@ class ScoreTableWindowTest : public ::testing::Test {
         });
         menu.sbtScoreClick();
     }
-
-    ScratchGameFolder folder;
-    ScopedDialogs dialogs;
-    FakeClock clock;
-    RecordingSound sound;
-    TF_MENI menu;
-    TF_SKOR scores;
-    TFSUBMIT submit;
-    BoundedArray<ScenarioRecord, 1, ScenarioCount> savedScenarios;
 };
 
 } // namespace
