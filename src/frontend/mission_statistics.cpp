@@ -53,6 +53,11 @@ std::string MissionTimeText(u8 goal, u16 deadlineDay) {
     }
 }
 
+u8 ObjectiveLocation() {
+    if (GameState.MissionGoal != GoalFindAndDestroy || !EnemyGroups.Contains(GameState.GoalAmount)) return 0;
+    return EnemyGroups[GameState.GoalAmount].HomeCode;
+}
+
 i32 CargoValue() {
     std::int64_t value = 0;
     const int rows = std::min<int>(CargoHold[0].Number, MaxListRows);

@@ -23,6 +23,9 @@ std::optional<std::string> MissionEndTitle(i32 tag);
 // "As soon as possible." for the quick profit, "<deadline> days." for goals
 // 2, 4, 5 and 6, nothing for the others.
 std::string MissionTimeText(u8 goal, u16 deadlineDay);
+// The place the objective names: for the hunt, the home of the enemy group
+// the goal's amount numbers (0 when it numbers none), else 0.
+u8 ObjectiveLocation();
 
 // The cargo at the prices paid, the stations at their prices, the prices paid
 // for the agency's units (its own character left out) and the catalogue

@@ -68,6 +68,19 @@ TEST_F(MissionStatistics, TimeTextNamesTheDeadlineOfGoalsThatHaveOne) {
     EXPECT_EQ(MissionTimeText(7, 12), "");
 }
 
+TEST_F(MissionStatistics, OnlyTheHuntNamesItsGroupsHomeAsTheObjectivesPlace) {
+    EnemyGroups.Fill(EnemyGroup{});
+    EnemyGroups[4].HomeCode = 203;
+    GameState.MissionGoal = GoalFindAndDestroy;
+    GameState.GoalAmount = 4;
+    EXPECT_EQ(ObjectiveLocation(), 203);
+    GameState.GoalAmount = 21; // numbers no group
+    EXPECT_EQ(ObjectiveLocation(), 0);
+    GameState.MissionGoal = GoalQuickProfit;
+    GameState.GoalAmount = 4;
+    EXPECT_EQ(ObjectiveLocation(), 0);
+}
+
 TEST_F(MissionStatistics, TimeTermRewardsHoursLeftAndPenalisesTheQuickProfitsHours) {
     EXPECT_EQ(MissionTimeTerm(GoalQuickProfit, 3, 14, 0), -186);    // 62 hours played
     EXPECT_EQ(MissionTimeTerm(GoalFindAndDestroy, 2, 6, 10), 1050); // 5 x (240 - 30)

@@ -9,6 +9,7 @@
 #include "core/windows/shared_images.h"
 #include "frontend/mission_statistics.h"
 #include "frontend/windows/main_menu_window.h"
+#include "frontend/windows/mission_objective.h"
 #include "frontend/windows/pixel_fonts.h"
 #include "frontend/windows/quick_help_window.h"
 #include "frontend/windows/score_table_window.h"
@@ -94,6 +95,8 @@ void TF_pobeda::DrawMissionStatistics() {
     SetFont(canvas, 11, fsBold, Yellow);
     Headline(canvas, 5, 18, GameState.MissionName.Str());
     Headline(canvas, 5, 86, MissionTimeText(GameState.MissionGoal, GameState.DeadlineDay));
+    DrawMissionObjective(GameState.MissionGoal, GameState.GoalTarget, GameState.GoalAmount,
+                         GameState.DeadlineDay, canvas, 5, 52, 240, 5, ObjectiveLocation(), false);
 
     DrawBalanceSheet();
     DrawStations();

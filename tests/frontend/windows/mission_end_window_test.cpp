@@ -6,6 +6,7 @@
 #include "frontend/windows/quick_help_window.h"
 #include "score_windows_fixture.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -48,7 +49,8 @@ class MissionEndWindowTest : public ScoreWindowsTest {
 
         GameState.MissionName = "First Blood";
         GameState.ScenarioNumber = 1;
-        GameState.MissionGoal = GoalFindAndDestroy;
+        GameState.MissionGoal = 5; // a rescue: a deadline, and an objective without a picture
+        GameState.GoalTarget = Pictured;
         GameState.DeadlineDay = 10;
         GameState.Day = 2;
         GameState.Hour = 6;
@@ -75,6 +77,7 @@ class MissionEndWindowTest : public ScoreWindowsTest {
         screen.Tag = tag;
         screen.Show();
         screen.Repaint();
+        QCoreApplication::processEvents(); // failures of the paint reach their boxes
     }
 
     TF_pobeda screen;
@@ -141,6 +144,11 @@ TEST_F(MissionEndWindowTest, CellsShowStationsUnitsDestroyedUnitsAndBanks) {
     // The bank in its yellow frame.
     EXPECT_EQ(At(33 - 1, 500 + 10), qRgb(255, 255, 0));
     EXPECT_TRUE(Near(At(33 + 12, 500 + 12), BankColour));
+    // The objective's sentence.
+    bool objective = false;
+    for (int x = 5; x < 200; ++x)
+        for (int y = 55; y < 68; ++y) objective = objective || At(x, y) == qRgb(255, 255, 0);
+    EXPECT_TRUE(objective);
     // The profit bar.
     EXPECT_EQ(At(785, 312), qRgb(0, 128, 0));
 }
