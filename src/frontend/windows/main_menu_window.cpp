@@ -13,6 +13,8 @@
 #include "frontend/name_file.h"
 #include "frontend/score_tables.h"
 #include "frontend/windows/mission_selection_window.h"
+#include "frontend/windows/pixel_fonts.h"
+#include "frontend/windows/score_table_window.h"
 #include "frontend/windows/startup_window.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
@@ -20,19 +22,18 @@
 
 TF_MENI* F_MENI = nullptr;
 
+void ReturnToMainMenu() {
+    ResetGameBeforeMenu();
+    if (!F_MENI) return;
+    F_MENI->Hide();
+    Application.ProcessMessages();
+    F_MENI->Show();
+}
+
 namespace {
 constexpr Colour Yellow = RGB(255, 255, 0);
 constexpr Colour Blue = RGB(0, 0, 255);
 constexpr Colour Black = RGB(0, 0, 0);
-
-GameFont ArialPixels(int height, u8 style, Colour colour) {
-    GameFont font;
-    font.Name = "Arial";
-    font.PixelHeight = height;
-    font.Style = style;
-    font.Color = colour;
-    return font;
-}
 
 void PlaceButton(SpeedButton& button, int left, int top, void (TF_MENI::*handler)(), TF_MENI* menu) {
     button.SetBounds(left, top, 129, 33);
@@ -177,9 +178,10 @@ void TF_MENI::sbtLOADClick() {
     PlaySoundEffect(ClickSound);
 }
 
-// The score tables come with their own window; until then the button only clicks.
 void TF_MENI::sbtScoreClick() {
-    PlaySoundEffect(ClickSound);
+    if (!F_SKOR) return;
+    F_SKOR->Tag = 101;
+    F_SKOR->ShowModal();
 }
 
 void TF_MENI::sbtHelpClick() {

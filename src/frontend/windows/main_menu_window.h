@@ -39,3 +39,7 @@ class TF_MENI : public Form {
 };
 
 extern TF_MENI* F_MENI;
+
+// Every way back to the menu: the game records are reset once, then the menu
+// is hidden and, after the pending messages, shown again.
+void ReturnToMainMenu();
