@@ -89,10 +89,22 @@ TF_igrac::TF_igrac()
     PlaceNameField(edIMEfirme, 45, 356, 169, 24);
     PlaceNameField(cnIMEkompanije, 241, 356, 165, 24);
     for (const char* name : AgencyNameChoices) cnIMEkompanije.AddItem(name);
-    static_cast<QComboBox*>(cnIMEkompanije.Widget())->setPlaceholderText("Select from list");
+    auto* box = static_cast<QComboBox*>(cnIMEkompanije.Widget());
+    box->setPlaceholderText("Select from list");
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::PlaceholderText, Qt::yellow);
+    box->setPalette(palette);
     cnIMEkompanije.SetItemIndex(-1);
     cnIMEkompanije.OnChange = [this] { cnIMEkompanijeChange(); };
 
+    // Raised buttons, so that their captions read over the dark and the light parts of the picture.
+    GameFont buttonFont;
+    buttonFont.Name = "Arial";
+    buttonFont.Style = fsBold;
+    for (SpeedButton* button : {&sbtLEVO, &sbtDesno, &sbtIzabraoIgraca}) {
+        button->SetFlat(false);
+        button->SetFont(buttonFont);
+    }
     sbtLEVO.SetBounds(286, 196, 81, 19);
     sbtLEVO.OnClick = [this] { sbtLEVOClick(); };
     sbtDesno.SetBounds(369, 196, 81, 19);
