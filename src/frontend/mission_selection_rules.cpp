@@ -30,6 +30,12 @@ std::string MissionTimeText(u8 goal, u16 days) {
     return std::to_string(days) + " Days";
 }
 
+u8 ObjectiveLocation(const ScenarioRecord& scenario) {
+    if (scenario.Goal != GoalFindAndDestroy || !scenario.EnemyGroupEntries.Contains(scenario.Amount))
+        return 0;
+    return scenario.EnemyGroupEntries[scenario.Amount].HomeCode;
+}
+
 std::optional<std::string> WorldSituationWord(u16 worldCode) {
     if (worldCode == 5) return "Peaceful";
     if (worldCode == 10) return "Normal";

@@ -30,6 +30,11 @@ bool MissionRowSelectable(int row);
 // The time line of the details: the quick-profit goal has no deadline.
 std::string MissionTimeText(u8 goal, u16 days);
 
+// Where the objective's target hides: for the hunt the home of the enemy
+// group that the mission's Amount numbers, 0 (the whole world) for every
+// other goal and for a number that names no group.
+u8 ObjectiveLocation(const ScenarioRecord& scenario);
+
 // The words of the details' last two lines; nothing for a value outside
 // their tables.
 std::optional<std::string> WorldSituationWord(u16 worldCode);

@@ -38,6 +38,22 @@ TEST(MissionDetails, GoalNamesAndTimeLines) {
     EXPECT_EQ(MissionTimeText(2, 0), "0 Days");
 }
 
+TEST(MissionDetails, TheHuntNamesTheHomeOfItsGroup) {
+    ScenarioRecord scenario;
+    scenario.Goal = GoalFindAndDestroy;
+    scenario.Amount = 3;
+    scenario.EnemyGroupEntries[3].HomeCode = 204;
+    scenario.EnemyGroupEntries[1].HomeCode = 201;
+    EXPECT_EQ(ObjectiveLocation(scenario), 204);
+    for (u16 amount : {0, 21, 65535}) {
+        scenario.Amount = amount;
+        EXPECT_EQ(ObjectiveLocation(scenario), 0) << amount;
+    }
+    scenario.Amount = 3;
+    scenario.Goal = GoalQuickProfit;
+    EXPECT_EQ(ObjectiveLocation(scenario), 0);
+}
+
 TEST(MissionDetails, WorldSituationWords) {
     const std::vector<std::pair<u16, const char*>> cases{{5, "Peaceful"},    {10, "Normal"},
                                                          {20, "Violent"},    {21, "Turbulent"},

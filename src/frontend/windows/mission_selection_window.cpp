@@ -10,8 +10,10 @@
 #include "core/unit_categories.h"
 #include "core/windows/shared_images.h"
 #include "frontend/mission_selection_rules.h"
+#include "frontend/scenario_setup.h"
 #include "frontend/windows/briefing_window.h"
 #include "frontend/windows/character_selection_window.h"
+#include "frontend/windows/mission_objective.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 
@@ -135,6 +137,8 @@ void TF_SCEN::DrawMissionDetails(u8 row) {
 
     SetPanelFont(panel, 11);
     ShadowedText(panel, 86, 53, FormatMoney(static_cast<i32>(scenario.StartCash) * 1000).Str());
+    DrawMissionObjective(scenario.Goal, scenario.Target, scenario.Amount, scenario.Days, panel, 86, 1, 336, 1,
+                         ObjectiveLocation(scenario), false);
     ShadowedText(panel, 86, 27, MissionTimeText(scenario.Goal, scenario.Days));
 
     DrawStartingUnits(scenario);
@@ -194,6 +198,7 @@ void TF_SCEN::btSELECTClick() {
     } else {
         GameState.TutorialActive = 0;
     }
+    SetupScenario(static_cast<u8>(row));
     Hide();
     Close();
     if (F_igrac) F_igrac->Show();

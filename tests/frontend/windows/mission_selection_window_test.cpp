@@ -4,8 +4,10 @@
 #include "campaign/windows/station_window.h"
 #include "card_pictures_fixture.h"
 #include "core/game_reset.h"
+#include "core/game_setup.h"
 #include "core/scenario_record.h"
 #include "core/system_clock.h"
+#include "frontend/mission_selection_rules.h"
 #include "frontend/windows/briefing_window.h"
 #include "frontend/windows/character_selection_window.h"
 #include "frontend/windows/mission_selection_window.h"
@@ -21,26 +23,25 @@ constexpr QRgb StationRed = qRgb(220, 30, 30);
 
 class MissionSelectionTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { BuildTestCatalogue(); }
+    // The missions and the world they are set up in, as the program builds them at start.
+    static void SetUpTestSuite() {
+        FakeClock start;
+        SetClock(&start);
+        InitGameData();
+        SetClock(nullptr);
+    }
     void SetUp() override {
         savedScenarios = Scenarios;
-        savedCount = DefinedScenarioCount;
         Settings.FontScale = 1.0;
-        ResetGameState();
         SetClock(&clock);
+        ResetGameData();
         SetSound(&sound);
         PrepareCardPictures(folder);
         folder.Write("SLI/SCR/FULL/grad4.JPG", Plain(800, 600, Backdrop), "JPG");
         folder.Write("SLI/SCR/lov/greenDolar.BMP", Plain(16, 16, qRgb(0, 200, 0)), "BMP");
-        folder.Write("SLI/SCR/BAZ/B1.JPG", Plain(80, 80, StationRed), "JPG");
-        Scenarios = {};
-        for (int k = 1; k <= 3; ++k) {
-            Scenarios[k].Number = static_cast<u16>(k);
-            Scenarios[k].Name = "Mission " + std::to_string(k);
-            Scenarios[k].Goal = static_cast<u8>(k);
-            Scenarios[k].WorldCode = 10;
-        }
-        DefinedScenarioCount = 3;
+        for (char type = '1'; type <= '5'; ++type)
+            folder.Write(std::string("SLI/SCR/BAZ/B") + type + ".JPG", Plain(80, 80, StationRed), "JPG");
+        folder.Write("SLI/SCR/lov/dol5000.JPG", Plain(60, 30, qRgb(0, 160, 0)), "JPG");
         F_SCEN = &missions;
         F_igrac = &characters;
         f_mapa = &hub;
@@ -58,7 +59,6 @@ class MissionSelectionTest : public ::testing::Test {
         SetSound(nullptr);
         SetClock(nullptr);
         Scenarios = savedScenarios;
-        DefinedScenarioCount = savedCount;
     }
     void Open() {
         missions.Show();
@@ -69,7 +69,6 @@ class MissionSelectionTest : public ::testing::Test {
     QRgb Panel(int x, int y) const { return missions.BackBuffer().pixel(350 + x, 10 + y); }
 
     decltype(Scenarios) savedScenarios;
-    u8 savedCount = 0;
     ScratchGameFolder folder;
     ScopedDialogs dialogs;
     FakeClock clock;
@@ -86,23 +85,28 @@ class MissionSelectionTest : public ::testing::Test {
 
 TEST_F(MissionSelectionTest, ActivationListsTheMissionsWithRowOneChosen) {
     Open();
-    EXPECT_EQ(missions.DGsc1.RowCount(), 3);
+    EXPECT_EQ(missions.DGsc1.RowCount(), BuiltInScenarioCount);
     EXPECT_EQ(missions.DGsc1.Cell(1, 2), "2");
-    EXPECT_EQ(missions.DGsc1.Cell(2, 2), "Mission 2");
-    EXPECT_EQ(missions.DGsc1.Cell(3, 3), "Establish base");
+    EXPECT_EQ(missions.DGsc1.Cell(2, 2), Scenarios[2].Name.Str());
+    EXPECT_EQ(missions.DGsc1.Cell(3, 34), MissionGoalName(Scenarios[34].Goal));
+    EXPECT_FALSE(missions.DGsc1.Cell(3, 34).empty());
     EXPECT_EQ(missions.DGsc1.Row(), 1);
     EXPECT_EQ(missions.SelectedMissionRow, 1);
     EXPECT_EQ(missions.MissionDetailsBitmap.Width(), 420);
     EXPECT_EQ(missions.MissionDetailsBitmap.Height(), 590);
-    EXPECT_TRUE(dialogs.Messages.empty());
-    EXPECT_TRUE(NearColour(Panel(300, 300), Backdrop));
+    EXPECT_TRUE(dialogs.Messages.empty()) << dialogs.Messages.front().Text;
+    EXPECT_TRUE(NearColour(Panel(300, 90), Backdrop));
 }
 
 TEST_F(MissionSelectionTest, StartingCardsAndStationsAreDrawnInRows) {
-    for (int k = 1; k <= 6; ++k) Scenarios[2].UnitEntries[k].TypeNumber = 1;
-    for (int k = 1; k <= 10; ++k) Scenarios[2].StationEntries[k].Type = 1;
+    ScenarioRecord& shown = Scenarios[2];
+    shown.UnitEntries = {};
+    shown.StationEntries = {};
+    for (int k = 1; k <= 6; ++k) shown.UnitEntries[k].TypeNumber = 1;
+    for (int k = 1; k <= 10; ++k) shown.StationEntries[k].Type = 1;
+    Scenarios[1].UnitEntries = {};
     Open();
-    EXPECT_TRUE(NearColour(Panel(1 + 37, 135 + 60), Backdrop)); // mission 1 has no units
+    EXPECT_TRUE(NearColour(Panel(1 + 37, 135 + 60), Backdrop));
     missions.DGsc1SelectCell(2);
     EXPECT_EQ(missions.SelectedMissionRow, 2);
     for (int x : {1, 85, 337}) EXPECT_FALSE(NearColour(Panel(x + 37, 135 + 60), Backdrop)) << x;
@@ -132,6 +136,8 @@ TEST_F(MissionSelectionTest, SelectOnRowOneStartsTheTutorial) {
     Open();
     missions.btSELECT.OnClick();
     EXPECT_EQ(GameState.TutorialActive, 1);
+    EXPECT_EQ(GameState.ScenarioNumber, 1);
+    EXPECT_EQ(GameState.MissionName, Scenarios[1].Name);
     for (Timer* timer : {&hub.Timer1, &station.Timer1, &market.Timer1, &briefing.Timer1})
         EXPECT_TRUE(timer->Enabled());
     EXPECT_FALSE(missions.Visible());
@@ -146,6 +152,8 @@ TEST_F(MissionSelectionTest, SelectOnAnotherRowClearsTheTutorial) {
     missions.DGsc1.SetRow(3);
     missions.btSELECT.OnClick();
     EXPECT_EQ(GameState.TutorialActive, 0);
+    EXPECT_EQ(GameState.ScenarioNumber, 3);
+    EXPECT_EQ(GameState.Cash, Scenarios[3].StartCash * 1000);
     EXPECT_FALSE(hub.Timer1.Enabled());
     EXPECT_TRUE(characters.Visible());
 }
@@ -156,4 +164,14 @@ TEST_F(MissionSelectionTest, SelectWithoutAMissionRowDoesNothing) {
     missions.btSELECT.OnClick();
     EXPECT_TRUE(missions.Visible());
     EXPECT_FALSE(characters.Visible());
+    EXPECT_EQ(GameState.ScenarioNumber, 0);
+}
+
+TEST_F(MissionSelectionTest, AQuickProfitShowsItsBanknoteBesideTheObjective) {
+    int row = 1;
+    while (Scenarios[row].Goal != GoalQuickProfit) ++row;
+    Open();
+    EXPECT_TRUE(NearColour(Panel(306 + 10, 3 + 5), Backdrop));
+    missions.DGsc1SelectCell(row);
+    EXPECT_TRUE(NearColour(Panel(306 + 10, 3 + 5), qRgb(0, 160, 0)));
 }
