@@ -1,5 +1,4 @@
 // The main menu as the program brings it up in the generated game folder.
-#include "../../platform/scoped_dialogs.h"
 #include "campaign/unit_card_rules.h"
 #include "core/game_setup.h"
 #include "core/system_clock.h"
@@ -8,6 +7,7 @@
 #include "frontend/windows/main_menu_window.h"
 #include "frontend/windows/startup_window.h"
 #include "frontend/windows/window_set.h"
+#include "game_folder_session.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/recording_fakes.h"
@@ -21,25 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The build writes the game folder beside the test programs' folder.
-fs::path GeneratedGameFolder() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return program.parent_path().parent_path().parent_path() / "game";
-}
-
 TEST(MainMenuInGameFolder, ComesUpWithItsPicturesAfterTheStartupScreen) {
     const fs::path folder = GeneratedGameFolder();
     if (!fs::exists(folder / "SLI")) GTEST_SKIP() << "no generated game folder at " << folder;
-    const fs::path before = fs::current_path();
-    fs::current_path(folder);
-    ScopedDialogs dialogs;
-    FakeClock clock;
-    RecordingScreen screen;
-    SetClock(&clock);
-    SetScreen(&screen);
-    InitGameData(LoadSharedImages);
-    CreateGameWindows();
+    GameFolderSession session(folder);
+    const RecordingDialogs& dialogs = session.dialogs;
 
     QTimer::singleShot(0, [] { F0_KARA->Timer1Timer(); });
     F_MENI->Show();
@@ -64,11 +50,6 @@ TEST(MainMenuInGameFolder, ComesUpWithItsPicturesAfterTheStartupScreen) {
                     30;
         }
     EXPECT_GT(near, total * 9 / 10);
-
-    Application.FreeForms();
-    SetScreen(nullptr);
-    SetClock(nullptr);
-    fs::current_path(before);
 }
 
 } // namespace
