@@ -25,7 +25,7 @@ bool MissionRowSelectable(int row) {
     return row >= 1 && row <= DefinedScenarioCount && row <= ScenarioCount && Scenarios[row].Number != 0;
 }
 
-std::string MissionTimeText(u8 goal, u16 days) {
+std::string MissionDetailsTimeText(u8 goal, u16 days) {
     if (goal == GoalQuickProfit) return "As soon as possible!";
     return std::to_string(days) + " Days";
 }

@@ -28,7 +28,7 @@ std::vector<MissionGridRow> MissionGridRows();
 bool MissionRowSelectable(int row);
 
 // The time line of the details: the quick-profit goal has no deadline.
-std::string MissionTimeText(u8 goal, u16 days);
+std::string MissionDetailsTimeText(u8 goal, u16 days);
 
 // Where the objective's target hides: for the hunt the home of the enemy
 // group that the mission's Amount numbers, 0 (the whole world) for every

@@ -42,7 +42,7 @@ std::optional<std::string> MissionEndTitle(i32 tag) {
     return title;
 }
 
-std::string MissionTimeText(u8 goal, u16 deadlineDay) {
+std::string StatisticsTimeText(u8 goal, u16 deadlineDay) {
     switch (goal) {
     case 1: return "As soon as possible.";
     case 2:

@@ -22,7 +22,7 @@ constexpr std::size_t RobbedBankPictures = 50;
 std::optional<std::string> MissionEndTitle(i32 tag);
 // "As soon as possible." for the quick profit, "<deadline> days." for goals
 // 2, 4, 5 and 6, nothing for the others.
-std::string MissionTimeText(u8 goal, u16 deadlineDay);
+std::string StatisticsTimeText(u8 goal, u16 deadlineDay);
 // The place the objective names: for the hunt, the home of the enemy group
 // the goal's amount numbers (0 when it numbers none), else 0.
 u8 ObjectiveLocation();

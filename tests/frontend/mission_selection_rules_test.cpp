@@ -32,10 +32,10 @@ TEST(MissionDetails, GoalNamesAndTimeLines) {
     EXPECT_EQ(MissionGoalName(7), "Overthrow Government");
     EXPECT_EQ(MissionGoalName(0), "");
     EXPECT_EQ(MissionGoalName(8), "");
-    EXPECT_EQ(MissionTimeText(1, 40), "As soon as possible!");
-    EXPECT_EQ(MissionTimeText(1, 0), "As soon as possible!");
-    EXPECT_EQ(MissionTimeText(6, 120), "120 Days");
-    EXPECT_EQ(MissionTimeText(2, 0), "0 Days");
+    EXPECT_EQ(MissionDetailsTimeText(1, 40), "As soon as possible!");
+    EXPECT_EQ(MissionDetailsTimeText(1, 0), "As soon as possible!");
+    EXPECT_EQ(MissionDetailsTimeText(6, 120), "120 Days");
+    EXPECT_EQ(MissionDetailsTimeText(2, 0), "0 Days");
 }
 
 TEST(MissionDetails, TheHuntNamesTheHomeOfItsGroup) {

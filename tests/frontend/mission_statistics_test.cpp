@@ -62,10 +62,10 @@ TEST_F(MissionStatistics, TitleFollowsTheModeAndTheResult) {
 }
 
 TEST_F(MissionStatistics, TimeTextNamesTheDeadlineOfGoalsThatHaveOne) {
-    EXPECT_EQ(MissionTimeText(1, 0), "As soon as possible.");
-    for (u8 goal : {2, 4, 5, 6}) EXPECT_EQ(MissionTimeText(goal, 12), "12 days.") << int(goal);
-    EXPECT_EQ(MissionTimeText(3, 12), "");
-    EXPECT_EQ(MissionTimeText(7, 12), "");
+    EXPECT_EQ(StatisticsTimeText(1, 0), "As soon as possible.");
+    for (u8 goal : {2, 4, 5, 6}) EXPECT_EQ(StatisticsTimeText(goal, 12), "12 days.") << int(goal);
+    EXPECT_EQ(StatisticsTimeText(3, 12), "");
+    EXPECT_EQ(StatisticsTimeText(7, 12), "");
 }
 
 TEST_F(MissionStatistics, OnlyTheHuntNamesItsGroupsHomeAsTheObjectivesPlace) {

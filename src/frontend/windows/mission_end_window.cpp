@@ -94,7 +94,7 @@ void TF_pobeda::DrawMissionStatistics() {
     canvas.TextOut(5, 73, "Mission Time:");
     SetFont(canvas, 11, fsBold, Yellow);
     Headline(canvas, 5, 18, GameState.MissionName.Str());
-    Headline(canvas, 5, 86, MissionTimeText(GameState.MissionGoal, GameState.DeadlineDay));
+    Headline(canvas, 5, 86, StatisticsTimeText(GameState.MissionGoal, GameState.DeadlineDay));
     DrawMissionObjective(GameState.MissionGoal, GameState.GoalTarget, GameState.GoalAmount,
                          GameState.DeadlineDay, canvas, 5, 52, 240, 5, ObjectiveLocation(), false);
 

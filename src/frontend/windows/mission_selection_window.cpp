@@ -139,7 +139,7 @@ void TF_SCEN::DrawMissionDetails(u8 row) {
     ShadowedText(panel, 86, 53, FormatMoney(static_cast<i32>(scenario.StartCash) * 1000).Str());
     DrawMissionObjective(scenario.Goal, scenario.Target, scenario.Amount, scenario.Days, panel, 86, 1, 336, 1,
                          ObjectiveLocation(scenario), false);
-    ShadowedText(panel, 86, 27, MissionTimeText(scenario.Goal, scenario.Days));
+    ShadowedText(panel, 86, 27, MissionDetailsTimeText(scenario.Goal, scenario.Days));
 
     DrawStartingUnits(scenario);
     DrawStartingStations(scenario);
