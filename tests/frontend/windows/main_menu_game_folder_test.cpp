@@ -8,6 +8,7 @@
 #include "frontend/windows/main_menu_window.h"
 #include "frontend/windows/startup_window.h"
 #include "frontend/windows/window_set.h"
+#include "generated_game_folder.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/recording_fakes.h"
@@ -20,13 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The build writes the game folder beside the test programs' folder.
-fs::path GeneratedGameFolder() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return program.parent_path().parent_path().parent_path() / "game";
-}
 
 TEST(MainMenuInGameFolder, ComesUpWithItsPicturesAfterTheStartupScreen) {
     const fs::path folder = GeneratedGameFolder();
