@@ -14,10 +14,6 @@ constexpr u8 MeetAgencyEvent = 44;
 constexpr u8 MeetStationEvent = 101;
 constexpr u8 MustLeaveCountry = 101;
 
-bool MissionDecided() {
-    return GameState.MissionResult == 1 || GameState.MissionResult == 255;
-}
-
 // A group meets the agency where its move took it, unless a meeting at a
 // station there wiped it out or sent it elsewhere.
 bool GroupStillThere(const EnemyMoveEntry& move) {

@@ -50,3 +50,7 @@ void CheckMissionGoal(u16 unitType, u8 mode) {
     else if (MissionLost(unitType))
         GameState.MissionResult = 255;
 }
+
+bool MissionDecided() {
+    return GameState.MissionResult == 1 || GameState.MissionResult == 255;
+}

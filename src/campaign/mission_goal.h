@@ -12,3 +12,6 @@ constexpr u8 GoalModePlain = 0, GoalModeBankRobbed = 1, GoalModeCoupWon = 2;
 // sets GameState.MissionResult to 1 (won) or 255 (lost). A decided mission
 // stays as it is.
 void CheckMissionGoal(u16 unitType, u8 mode);
+
+// Won (1) or lost (255): the screens then close the hub into the mission's end.
+bool MissionDecided();

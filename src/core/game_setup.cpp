@@ -1,5 +1,6 @@
 #include "core/game_setup.h"
 
+#include "campaign/hub_map_rules.h"
 #include "campaign/mission_goal.h"
 #include "combat/mission_goal_hook.h"
 #include "core/countries.h"
@@ -30,6 +31,7 @@ void InitGameData(SharedImagesLoader loadSharedImages) {
     Settings.FontScale = 1.0;
     Settings.ResolutionChanged = 0;
     Settings.StartupScreenDone = 0;
+    InitRegionArrows();
     ResetGameState();
     BuildCategoryTables();
     BuildUnitCatalogue();

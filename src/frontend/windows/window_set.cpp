@@ -3,6 +3,7 @@
 #include "campaign/windows/catalogue_prices_window.h"
 #include "campaign/windows/coded_message_window.h"
 #include "campaign/windows/daily_report_window.h"
+#include "campaign/windows/day_cycle_windows.h"
 #include "campaign/windows/escort_window.h"
 #include "campaign/windows/flight_window.h"
 #include "campaign/windows/headquarters_window.h"
@@ -65,4 +66,5 @@ void CreateGameWindows() {
     Application.CreateForm(FSUBMIT);
     Application.CreateForm(F_misija);
     Application.CreateForm(F_tut);
+    InstallDayCycleWindows();
 }
