@@ -105,7 +105,8 @@ MapPoint LegendCorner(u8 view) {
 
 std::string CountryStatusLine(u8 country) {
     const CountryRecord& c = Countries[country];
-    const std::string partner = Countries.Contains(c.StatusPartner) ? Countries[c.StatusPartner].Name.Str() : "";
+    const std::string partner =
+        Countries.Contains(c.StatusPartner) ? Countries[c.StatusPartner].Name.Str() : "";
     switch (c.Status) {
     case 1: return "Disorder";
     case 2: return "Sanctions";
@@ -123,8 +124,8 @@ u8 PickCountryAt(u8 view, int x, int y) {
         if (!CountryInView(k, view)) continue;
         const CountryRecord& c = Countries[k];
         const MapPoint first = FirstPoint(c, view);
-        const bool second = view != WorldView && HasSecondPoint(c) &&
-                            Within({c.RegionX2, c.RegionY2}, x, y, PickReach);
+        const bool second =
+            view != WorldView && HasSecondPoint(c) && Within({c.RegionX2, c.RegionY2}, x, y, PickReach);
         if (!Within(first, x, y, PickReach) && !second) continue;
         const int dx = x - first.X, dy = y - first.Y;
         const int distance = dx * dx + dy * dy;

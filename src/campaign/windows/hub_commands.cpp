@@ -68,7 +68,8 @@ void TutorialText(Canvas& canvas, int x, int y, const char* text) {
 
 void Tf_mapa::PlaceCommandButtons() {
     panelDugmici.SetBounds(616, 240, 183, 178);
-    PlaceLarge(sbtBUY, 2, 0, "Market", "Buy/Sell goods or Hire units for your Agency", [this] { sbtBUYClick(); });
+    PlaceLarge(sbtBUY, 2, 0, "Market", "Buy/Sell goods or Hire units for your Agency",
+               [this] { sbtBUYClick(); });
     PlaceLarge(sbtBAZA, 2, 36, "Station", "Establish/upgrade your Agency Station in current country",
                [this] { sbtBAZAClick(); });
     PlaceLarge(sbtBAZEpregled, 2, 72, "Stations", "View all your Agency Stations in the world",

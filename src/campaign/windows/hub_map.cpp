@@ -172,7 +172,8 @@ void Tf_mapa::DrawCountryStatusTable(u8 kind, ::Canvas& canvas) {
     const MapPoint corner = LegendCorner(GameState.MapView);
     const int left = corner.X, top = corner.Y;
     auto row = [&](int r, Colour colour) {
-        Fill(canvas, {left, top + LegendPitch * r, left + LegendWidth, top + LegendPitch * r + LegendRowHeight},
+        Fill(canvas,
+             {left, top + LegendPitch * r, left + LegendWidth, top + LegendPitch * r + LegendRowHeight},
              colour);
         canvas.Brush.Style = BrushStyle::Clear;
         return top + LegendPitch * r;

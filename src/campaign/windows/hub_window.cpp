@@ -48,8 +48,8 @@ Tf_mapa::Tf_mapa()
       lbLEAVE(*this, " Leave the country immediately! "), btMINIMIZE(*this, "_"), panelDugmici(*this),
       sbtBUY(panelDugmici), sbtBAZA(panelDugmici), sbtBAZEpregled(panelDugmici), sbtPRATNJA(panelDugmici),
       sbtBANKA(panelDugmici), sbtCoup(panelDugmici), sbtMurder(panelDugmici), sbtSteal(panelDugmici),
-      sbtMission(panelDugmici, "Mission"), sbtStats(panelDugmici, "Statistics"), sbtMenu(panelDugmici, "Exit"),
-      sbtSave(panelDugmici, "Save"), sbtHelp(panelDugmici, "?") {
+      sbtMission(panelDugmici, "Mission"), sbtStats(panelDugmici, "Statistics"),
+      sbtMenu(panelDugmici, "Exit"), sbtSave(panelDugmici, "Save"), sbtHelp(panelDugmici, "?") {
     SetColor(RGB(128, 128, 128));
     PlaceControls();
     PlaceCommandButtons();
