@@ -1,5 +1,6 @@
 #include "campaign/hub_map_rules.h"
 
+#include "campaign/side_panel_rules.h"
 #include "core/country_record.h"
 #include "core/random_numbers.h"
 
@@ -61,12 +62,6 @@ u8 MapSubMode(u8 colourMode) {
 
 u8 ModeAfterMyStatus(u8 colourMode) {
     return colourMode < MyStatusOffset ? static_cast<u8>(colourMode + MyStatusOffset) : colourMode;
-}
-
-u8 AttitudeClass(i8 attitude) {
-    if (attitude <= -34) return 1;
-    if (attitude <= 33) return 3;
-    return 5;
 }
 
 Colour CountryFillColour(u8 country, u8 colouringKind) {

@@ -22,10 +22,7 @@ u8 MapSubMode(u8 colourMode);
 // "My Status" switches to the standing colours once; a second press changes nothing.
 u8 ModeAfterMyStatus(u8 colourMode);
 
-// The attitude class of a country's standing: 1 State Enemy (-34 and below),
-// 3 Neutral, 5 Ally (34 and above).
-u8 AttitudeClass(i8 attitude);
-// The fill of a country under a colouring.
+// The fill of a country under a colouring; by standing, its AttitudeClass's colour.
 Colour CountryFillColour(u8 country, u8 colouringKind);
 
 struct MapPoint {

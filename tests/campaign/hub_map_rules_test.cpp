@@ -128,8 +128,7 @@ TEST_F(HubMapRulesTest, CountriesAreFilledByStatusOrByTheirStandingsBand) {
     for (const Case& c :
          {Case{-100, 1}, Case{-34, 1}, Case{-33, 3}, Case{33, 3}, Case{34, 5}, Case{100, 5}}) {
         Countries[7].Attitude = c.attitude;
-        EXPECT_EQ(AttitudeClass(c.attitude), c.cls) << int(c.attitude);
-        EXPECT_EQ(CountryFillColour(7, StandingColouring), Settings.AttitudeBackColour[c.cls]);
+        EXPECT_EQ(CountryFillColour(7, StandingColouring), Settings.AttitudeBackColour[c.cls]) << int(c.attitude);
     }
     EXPECT_NE(Settings.AttitudeBackColour[1], Settings.AttitudeBackColour[5]);
 }

@@ -2,6 +2,7 @@
 // legend, the region arrows, the marks of each country, and what the mouse
 // points at.
 #include "campaign/hub_map_rules.h"
+#include "campaign/side_panel_rules.h"
 #include "campaign/windows/flight_window.h"
 #include "campaign/windows/hub_window.h"
 #include "campaign/windows/journey_window.h"
@@ -148,9 +149,9 @@ void Tf_mapa::MarkRegionCountry(u8 country, u8 subMode) {
         canvas.Brush.Color = Black;
         canvas.Font.Color = Black;
         canvas.TextOut(x0 - 2, ly + 14, badge);
-        const u8 cls = AttitudeClass(c.Attitude);
-        canvas.Brush.Color = Settings.AttitudeBackColour[cls];
-        canvas.Font.Color = Settings.AttitudeTextColour[cls];
+        const BadgeColours colours = BadgeColoursFor(c.Attitude, 1);
+        canvas.Brush.Color = colours.Back;
+        canvas.Font.Color = colours.Text;
         canvas.TextOut(x0 - 3, ly + 13, badge);
     }
 
