@@ -8,17 +8,11 @@
 #include "core/system_clock.h"
 #include "core/windows/shared_images.h"
 #include "frontend/windows/window_set.h"
+#include "generated_game_folder.h"
 #include "platform/application.h"
 #include "platform/recording_fakes.h"
 
 #include <filesystem>
-
-// The build writes the game folder beside the test programs' folder.
-inline std::filesystem::path GeneratedGameFolder() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return program.parent_path().parent_path().parent_path() / "game";
-}
 
 class GameFolderSession {
   public:

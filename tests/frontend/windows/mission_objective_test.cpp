@@ -5,6 +5,7 @@
 #include "core/windows/shared_images.h"
 #include "frontend/objective_text.h"
 #include "frontend/windows/mission_objective.h"
+#include "generated_game_folder.h"
 #include "platform/bitmap.h"
 
 #include <filesystem>
@@ -18,21 +19,13 @@ constexpr Colour Backdrop = RGB(0, 0, 128);
 constexpr Colour Yellow = RGB(255, 255, 0);
 constexpr int TextX = 10, TextY = 5, PictureX = 300, PictureY = 10;
 
-fs::path GeneratedGameFolder() {
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return program.parent_path().parent_path().parent_path() / "game";
-}
-
 class MissionObjectiveTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const fs::path folder = GeneratedGameFolder();
         if (!fs::exists(folder / "SLI")) GTEST_SKIP() << "no generated game folder at " << folder;
         SetClock(&clock);
-        InitGameData();
-        GameFolder = folder.string();
-        LoadSharedImages();
+        StartGameIn(folder);
         surface.SetSize(420, 160);
         Clear();
     }
