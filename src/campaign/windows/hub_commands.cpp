@@ -136,7 +136,10 @@ void Tf_mapa::sbtBAZEpregledClick() {
 
 void Tf_mapa::sbtPRATNJAClick() {
     PlaySoundEffect(ClickSound);
-    if (F_pratnja) F_pratnja->ShowModal();
+    if (F_pratnja) {
+        LayoutEscortForm();
+        F_pratnja->ShowModal();
+    }
     EndWhenMissionWon();
 }
 
