@@ -35,6 +35,6 @@ FlightLeg SecondFlightLeg(u8 airCheck, u32 flightMinutes, bool turnedBack);
 // Advances the game clock by a number of minutes.
 void AdvanceClockByMinutes(u32 minutes);
 
-// "1 Day 2 Hours 30 Min.": each part that is not 0, each followed by a blank
+// "1 Day 2 Hours 30 Min.": each figure that is not 0, each followed by a blank
 // except the minutes.
 std::string FlightTimeText(const TravelTime& time);
