@@ -2,10 +2,11 @@
 // legend, the region arrows, the marks of each country, and what the mouse
 // points at.
 #include "campaign/hub_map_rules.h"
+#include "campaign/journey_rules.h"
 #include "campaign/side_panel_rules.h"
 #include "campaign/windows/flight_window.h"
 #include "campaign/windows/hub_window.h"
-#include "campaign/windows/journey_window.h"
+#include "campaign/windows/journey.h"
 #include "core/country_record.h"
 #include "core/text_helpers.h"
 #include "core/windows/shared_images.h"
@@ -212,21 +213,6 @@ void Tf_mapa::DrawRegionArrows(u8 view, ::Canvas& canvas) {
         const int x = arrow.Direction == ArrowRight ? arrow.X + 10 - canvas.TextWidth(name) : arrow.X - 10;
         canvas.TextOut(x, arrow.Y + 10, name);
     }
-}
-
-namespace {
-JourneyStart journeyStart = nullptr;
-} // namespace
-
-void SetJourneyStart(JourneyStart start) {
-    journeyStart = start;
-}
-
-void Tf_mapa::OpenJourneyScreen(u8 destination) {
-    if (!F_PUT) return;
-    F_PUT->Tag = destination;
-    F_PUT->ShowModal();
-    if (F_PUT->Tag <= 0 && journeyStart) journeyStart(destination);
 }
 
 void Tf_mapa::FormMouseMove(u8, int x, int y) {

@@ -1,6 +1,7 @@
 #include "campaign/windows/hub_window.h"
 
 #include "campaign/hub_map_rules.h"
+#include "campaign/journey_rules.h"
 #include "campaign/windows/side_panels.h"
 #include "core/sound_effects.h"
 #include "frontend/mission_statistics.h"

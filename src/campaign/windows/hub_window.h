@@ -33,8 +33,6 @@ class Tf_mapa : public Form {
     // The picture of the current view with its colouring, legend and arrows;
     // the same with the marks on top, as it is put on the window.
     Bitmap MapBitmap, MapBackBuffer;
-    // 1 while clicks on the map may be acted on; 0 while a journey's flight runs.
-    u8 MapReady = 0;
 
     void LoadMapBitmap(u8 view);
     // Colours the current view in the current mode, marks it and puts it on the window.
@@ -81,8 +79,6 @@ class Tf_mapa : public Form {
     void FormMouseDown(MouseButton button, u8 shift, int x, int y) override;
 
   private:
-    // The journey screen for the picked country; "TRAVEL" there starts the journey.
-    void OpenJourneyScreen(u8 destination);
     void PlaceControls();
     void PlaceCommandButtons();
     void OpenRegion(u8 view);
@@ -103,8 +99,3 @@ extern Tf_mapa* f_mapa;
 
 // The mission is over: the hub closes and the end-of-mission window shows with Tag 0.
 void CloseHubIntoMissionEnd();
-
-// The journey that "TRAVEL" on the journey screen starts, installed at start
-// by the journey's own code; until one is installed the hub starts none.
-using JourneyStart = void (*)(u8 destination);
-void SetJourneyStart(JourneyStart start);

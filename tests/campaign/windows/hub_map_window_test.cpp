@@ -1,5 +1,9 @@
 #include "campaign/hub_map_rules.h"
+#include "campaign/journey_rules.h"
+#include "campaign/windows/daily_report_window.h"
+#include "campaign/windows/flight_window.h"
 #include "campaign/windows/journey_window.h"
+#include "combat/windows/battle_window.h"
 #include "core/agency_stations.h"
 #include "core/windows/shared_images.h"
 #include "frontend/windows/tutorial_window.h"
@@ -9,22 +13,8 @@
 
 namespace {
 
-u8 journeyTo = 0;
-void RecordJourney(u8 destination) {
-    journeyTo = destination;
-}
-
 class HubMapTest : public HubTest {
   protected:
-    void SetUp() override {
-        HubTest::SetUp();
-        journeyTo = 0;
-        SetJourneyStart(&RecordJourney);
-    }
-    void TearDown() override {
-        SetJourneyStart(nullptr);
-        HubTest::TearDown();
-    }
     void Press(int x, int y) { f_mapa->DispatchMouseDown(MouseButton::Left, 0, x, y); }
     Qt::CursorShape CursorAt(int x, int y) {
         f_mapa->DispatchMouseMove(0, x, y);
@@ -50,7 +40,7 @@ TEST_F(HubMapTest, ActivationShowsTheWorldInPoliticalColoursWhateverWasShownBefo
     OpenHub();
     EXPECT_EQ(GameState.MapView, WorldView);
     EXPECT_EQ(GameState.MapColourMode, StandardMode);
-    EXPECT_EQ(f_mapa->MapReady, 1);
+    EXPECT_EQ(MapReady, 1);
     const CountryRecord& c = Countries[atWar];
     ASSERT_NE(Settings.StatusBackColour[5], Settings.AttitudeBackColour[5]);
     EXPECT_EQ(At(c.WorldX, c.WorldY), ToRgb(Settings.StatusBackColour[5]));
@@ -106,32 +96,36 @@ TEST_F(HubMapTest, NorthAmericaOpensTheTutorialsChapterDuringTheTutorial) {
     EXPECT_EQ(seen->Tag, 25);
 }
 
-TEST_F(HubMapTest, APickedCountryOpensTheJourneyScreenAndTravelStartsTheJourney) {
+TEST_F(HubMapTest, APickedCountryOpensTheJourneyScreenAndTravelFliesThere) {
     OpenHub();
-    const u8 china = 83;
-    const CountryRecord& c = Countries[china];
+    u8 germany = 0;
+    for (u8 k = 1; k <= MaxCountries; ++k)
+        if (Countries[k].Name == "Germany") germany = k;
+    ASSERT_NE(germany, 0);
+    const CountryRecord& c = Countries[germany];
     auto cancelled = answers.On(F_PUT);
-    Press(c.WorldX + 3, c.WorldY - 2);
+    Press(c.WorldX + 1, c.WorldY - 1);
     EXPECT_EQ(cancelled->Shown, 1);
-    EXPECT_EQ(cancelled->Tag, china);
-    EXPECT_EQ(journeyTo, 0) << "the screen closed without TRAVEL";
+    EXPECT_EQ(cancelled->Tag, germany);
+    EXPECT_EQ(GameState.CurrentCountry, France) << "the screen closed without TRAVEL";
 
-    auto travelled = answers.On(F_PUT, [] { F_PUT->Tag = 0; });
-    Press(c.WorldX, c.WorldY);
-    EXPECT_EQ(travelled->Shown, 1);
-    EXPECT_EQ(journeyTo, china);
-
-    // While a journey runs, clicks on the map are dropped.
-    journeyTo = 0;
-    f_mapa->MapReady = 0;
-    auto ignored = answers.On(F_PUT, [] { F_PUT->Tag = 0; });
+    // While a journey's flight runs, clicks on the map are dropped.
+    MapReady = 0;
+    auto ignored = answers.On(F_PUT);
     Press(c.WorldX, c.WorldY);
     QCoreApplication::processEvents();
     EXPECT_EQ(ignored->Shown, 0);
-    EXPECT_EQ(journeyTo, 0);
-    f_mapa->MapReady = 1;
-    Press(c.WorldX, c.WorldY); // the queued answer closes this one
+    MapReady = 1;
+    Press(c.WorldX, c.WorldY); // the answer waiting above closes this one
     EXPECT_EQ(ignored->Shown, 1);
+
+    auto travelled = answers.On(F_PUT, [] { F_PUT->Tag = 0; });
+    // The flight, and any battle or report on the way, are waved through.
+    for (Form* form : {(Form*)F_LET, (Form*)F_LET, (Form*)F_COMBAT, (Form*)F_COMBAT, (Form*)F_noviDan})
+        answers.On(form);
+    Press(c.WorldX, c.WorldY);
+    EXPECT_EQ(travelled->Shown, 1);
+    EXPECT_EQ(GameState.CurrentCountry, germany);
 }
 
 TEST_F(HubMapTest, TheCrossHairShowsOverAPointButNotOnTheBoundThatStillPicks) {
