@@ -24,6 +24,8 @@ class IntroWindowTest : public ::testing::Test {
         for (int page = 1; page <= 4; ++page)
             folder.Write("SLI/SCR/UVO/UV" + std::to_string(page) + ".JPG", Plain(640, 480, colours[page - 1]),
                          "JPG");
+        // The hub that closing the intro shows opens on the world map.
+        folder.Write("SLI/SCR/K10.BMP", Plain(600, 552, qRgb(90, 140, 190)), "BMP");
         SetScreen(&screen);
         F_UVOD = &intro;
         f_mapa = &hub;

@@ -260,6 +260,7 @@ TEST(TutorialEnd, QuitAndTheLastPageGoBackToTheMenuWithAFreshGameAndNoKeepsPlayi
         SCOPED_TRACE(c.chapter);
         GameState.TutorialActive = 1;
         GameState.Cash = 12345;
+        AgencyUnits[0].TypeNumber = 6; // the character whose portrait the hub's agency panel shows
         F_MENI->Hide();
         f_mapa->Show();
         session.dialogs.Messages.clear();
