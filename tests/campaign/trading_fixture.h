@@ -7,6 +7,7 @@
 #include "core/country_record.h"
 #include "core/game_reset.h"
 #include "core/unit_type.h"
+#include "trading_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -30,38 +31,6 @@ class TradingTest : public CampaignWorldTest {
         GameState.MaxCargo = GameState.FreeCargo = StartCargo;
         MarketCategory = 0;
         MarketRow = 1;
-    }
-
-    // The first catalogue type of a kind.
-    static u16 FirstOfKind(u8 category, u8 subcategory) {
-        for (int n = 1; n <= UnitCatalogue[0].Number; ++n) {
-            const UnitType& type = UnitCatalogue[n];
-            if (type.Number != 0 && type.Category == category && type.Subcategory == subcategory)
-                return type.Number;
-        }
-        ADD_FAILURE() << "no type of " << int(category) << "/" << int(subcategory);
-        return 0;
-    }
-
-    // Appends an offer to the country's market; the row number.
-    static int Offer(u16 item, u32 price, u8 quantity) {
-        const int row = CountryMarket[0].Number + 1;
-        CountryMarket[row] = UnitCatalogue[item];
-        CountryMarket[row].Price = price;
-        CountryMarket[row].Quantity = quantity;
-        CountryMarket[0].Number = static_cast<u16>(row);
-        return row;
-    }
-
-    // A batch in the cargo hold; the row number.
-    static int Carry(u16 item, u32 paid, i32 offer, u8 quantity) {
-        const int row = CargoHold[0].Number + 1;
-        CargoHold[row] = UnitCatalogue[item];
-        CargoHold[row].Price = paid;
-        CargoHold[row].OfferPrice = offer;
-        CargoHold[row].Quantity = quantity;
-        CargoHold[0].Number = static_cast<u16>(row);
-        return row;
     }
 
     static int CargoRows() { return CargoHold[0].Number; }
