@@ -21,11 +21,7 @@ class TradingTest : public CampaignWorldTest {
         ResetAgencyUnits();
         ResetCountryMarket();
         ResetMarketView();
-        for (int c = 1; c <= MaxCountries; ++c) {
-            Countries[c].Status = 0;
-            Countries[c].Level = 5;
-            Countries[c].PriceModifier = 0;
-        }
+        QuietenCountries();
         GameState.CurrentCountry = Norway;
         GameState.Cash = 1000000;
         GameState.MaxCargo = GameState.FreeCargo = StartCargo;

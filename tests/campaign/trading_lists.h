@@ -2,6 +2,7 @@
 // copies them, for the trading tests.
 #pragma once
 
+#include "core/country_record.h"
 #include "core/unit_type.h"
 
 #include <gtest/gtest.h>
@@ -36,4 +37,14 @@ inline int Offer(u16 item, u32 price, u8 quantity) {
 // A batch in the cargo hold.
 inline int Carry(u16 item, u32 paid, i32 offer, u8 quantity) {
     return AppendCopy(CargoHold, item, paid, offer, quantity);
+}
+
+// Every country at peace, of level 5 and without a daily modifier, so that
+// local prices are the catalogue's.
+inline void QuietenCountries() {
+    for (int c = 1; c <= MaxCountries; ++c) {
+        Countries[c].Status = 0;
+        Countries[c].Level = 5;
+        Countries[c].PriceModifier = 0;
+    }
 }

@@ -50,11 +50,7 @@ class MarketWindowTest : public ::testing::Test {
         SetClock(&clock);
         SetSound(&sound);
         ResetGameData();
-        for (int c = 1; c <= MaxCountries; ++c) {
-            Countries[c].Status = 0;
-            Countries[c].Level = 5;
-            Countries[c].PriceModifier = 0;
-        }
+        QuietenCountries();
         GameState.CurrentCountry = Norway;
         AddAgencyUnit(1, OwnCharacterMode, 0);
         GameState.Cash = GameState.InitialCapital = 1000000;
