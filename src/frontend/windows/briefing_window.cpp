@@ -7,6 +7,7 @@
 #include "frontend/briefing_layout.h"
 #include "frontend/briefing_text.h"
 #include "frontend/windows/mission_objective.h"
+#include "frontend/windows/tutorial_window.h"
 #include "platform/bitmap.h"
 
 TF_misija* F_misija = nullptr;
@@ -122,9 +123,16 @@ void TF_misija::FormClick() {
     Close();
 }
 
-// The tutorial's chapter on the briefing comes with the tutorial's own window;
-// until then the timer only stops itself outside the tutorial.
+// Opens the tutorial's chapter on the briefing once, the first time the
+// briefing is seen in the tutorial.
 void TF_misija::Timer1Timer() {
     if (!Visible()) return;
-    if (GameState.TutorialActive == 0) Timer1.SetEnabled(false);
+    if (GameState.TutorialActive == 0) {
+        Timer1.SetEnabled(false);
+        return;
+    }
+    if (!F_tut || F_tut->Visible()) return;
+    F_tut->Tag = 5;
+    F_tut->ShowModal();
+    Timer1.SetEnabled(false);
 }

@@ -12,6 +12,7 @@
 #include "core/windows/shared_images.h"
 #include "frontend/name_file.h"
 #include "frontend/windows/briefing_window.h"
+#include "frontend/windows/tutorial_drawing.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 
@@ -153,6 +154,8 @@ void TF_igrac::FormPaint() {
     DrawStepMarkers();
 
     if (GameState.TutorialActive != 0) {
+        DrawTutorialBadge(220, 2, canvas);
+        DrawTutorialBadge(300, 557, canvas);
         SetBold(canvas, 12, Yellow);
         canvas.TextOut(220, 15, "First choose character you wish to play with.");
         canvas.TextOut(220, 35, "Each character has unique combat strength points (important in combat");
