@@ -16,6 +16,17 @@ constexpr int VisibleEscortUnits = 8; // four rows of the escort column
 // How far the escort column has moved after each of the three steps of a scroll.
 constexpr std::array<int, 3> EscortScrollSteps{28, 42, 84};
 
+// The four strengths a station shows, in the order and colours of its panels.
+struct StationStrengthRow {
+    const char* Label;
+    u8 Strength; // index into the five strengths
+    Colour Fill;
+};
+constexpr std::array<StationStrengthRow, 4> StationStrengthRows{{{"Army:", 3, RGB(0, 128, 0)},
+                                                                 {"Urban:", 4, RGB(128, 128, 128)},
+                                                                 {"Air:", 5, RGB(0, 0, 255)},
+                                                                 {"Legal:", 2, RGB(255, 255, 255)}}};
+
 struct UnitSlot {
     u16 x = 0, y = 0;
     u16 unit = 0; // AgencyUnits index, 0 = empty

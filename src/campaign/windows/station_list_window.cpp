@@ -1,6 +1,7 @@
 #include "campaign/windows/station_list_window.h"
 
 #include "campaign/station_list_rules.h"
+#include "campaign/station_screen_rules.h"
 #include "campaign/windows/side_panels.h"
 #include "campaign/windows/unit_card.h"
 #include "core/country_record.h"
@@ -13,10 +14,7 @@ TF_Baza3* F_Baza3 = nullptr;
 
 namespace {
 constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Green = RGB(0, 128, 0);
-constexpr Colour Grey = RGB(128, 128, 128);
-constexpr Colour Blue = RGB(0, 0, 255);
-constexpr Colour White = RGB(255, 255, 255);
+constexpr int StrengthColumnPitch = 37;
 
 void SetFont(Canvas& canvas, const char* name, int size) {
     canvas.Font = GameFont{};
@@ -67,12 +65,6 @@ void TF_Baza3::DrawWorldwideStations() {
     canvas.TextOut(369, 53, "Air");
     canvas.TextOut(406, 53, "Legal");
 
-    struct StrengthColumn {
-        int x;
-        int strength;
-        Colour colour;
-    };
-    const StrengthColumn columns[] = {{295, 3, Green}, {332, 4, Grey}, {369, 5, Blue}, {406, 2, White}};
     int row = 0;
     for (u8 slot : ListedStationSlots()) {
         const StationRecord& station = Stations[slot];
@@ -91,9 +83,12 @@ void TF_Baza3::DrawWorldwideStations() {
         canvas.TextOut(215, y, AlignedDailyProfit(slot));
         const Strengths maximum =
             StationTypes.Contains(station.Type) ? StationTypes[station.Type].MaxStrength : Strengths{};
-        for (const StrengthColumn& column : columns)
-            DrawStrengthPair(canvas, column.x, y, station.Strength[column.strength], maximum[column.strength],
-                             column.colour);
+        int x = 295;
+        for (const StationStrengthRow& column : StationStrengthRows) {
+            DrawStrengthPair(canvas, x, y, station.Strength[column.Strength], maximum[column.Strength],
+                             column.Fill);
+            x += StrengthColumnPitch;
+        }
         DrawEscortPanel(canvas, 435, static_cast<u16>(y - 4), station.Country);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "campaign/station_prices.h"
 #include "campaign/station_purchase_rules.h"
+#include "campaign/station_screen_rules.h"
 #include "campaign/windows/side_panels.h"
 #include "campaign/windows/unit_card.h"
 #include "core/sound_effects.h"
@@ -20,9 +21,6 @@ constexpr Colour Blue = RGB(0, 0, 255);
 constexpr Colour Silver = RGB(192, 192, 192);
 constexpr Colour Lime = RGB(0, 255, 0);
 constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour Green = RGB(0, 128, 0);
-constexpr Colour Grey = RGB(128, 128, 128);
-constexpr Colour White = RGB(255, 255, 255);
 constexpr int FrameWidth = 3;
 constexpr int LineHeight = 19;
 constexpr int DetailsTop = 90;
@@ -128,39 +126,34 @@ void TF_BaKu::DrawStationDetails(u8 type) {
     const StationType& station = StationTypes[type];
 
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, 10, fsBold, Black);
+    SetFont(canvas, 8, fsBold, Black);
     canvas.TextOut(DetailsLeft, Row(0), "Station Type:");
     SetFont(canvas, 13, fsBold, Navy);
     canvas.TextOut(ValueLeft, Row(0) - 3, station.Name.Str());
     BlueLine(canvas, Row(1) + 2);
 
-    SetFont(canvas, 10, fsBold, Black);
+    SetFont(canvas, 8, fsBold, Black);
     canvas.TextOut(DetailsLeft, Row(2), "Capacity: ");
+    SetFont(canvas, 10, fsBold, Navy);
     canvas.TextOut(ValueLeft, Row(2), std::to_string(station.Capacity) + " units");
     DrawSquareBar(203, static_cast<u16>(Row(2) + 4), 8, 8, 2, station.Capacity, Blue, canvas);
     SetFont(canvas, 8, 0, Black);
     canvas.TextOut(ValueLeft, Row(3), StationRestrictionText(type));
     BlueLine(canvas, Row(4) - 2);
 
-    SetFont(canvas, 10, fsBold, Black);
+    SetFont(canvas, 8, fsBold, Black);
     canvas.TextOut(DetailsLeft, Row(4), "Station Strength:");
-    struct StrengthRow {
-        const char* label;
-        int strength;
-        Colour colour;
-    };
-    const StrengthRow rows[] = {
-        {"Army:", 3, Green}, {"Urban:", 4, Grey}, {"Air:", 5, Blue}, {"Legal:", 2, White}};
     SetFont(canvas, 8, 0, Black);
-    for (int i = 0; i < 4; ++i) {
-        const int y = Row(4) + 13 * i;
-        const u8 maximum = station.MaxStrength[rows[i].strength];
-        canvas.TextOut(ValueLeft, y, rows[i].label);
+    int y = Row(4);
+    for (const StationStrengthRow& row : StationStrengthRows) {
+        const u8 maximum = station.MaxStrength[row.Strength];
+        canvas.TextOut(ValueLeft, y, row.Label);
         canvas.TextOut(190, y, std::to_string(maximum));
-        DrawSquareBar(205, static_cast<u16>(y + 3), 8, 8, 2, maximum, rows[i].colour, canvas);
+        DrawSquareBar(205, static_cast<u16>(y + 3), 8, 8, 2, maximum, row.Fill, canvas);
+        y += 13;
     }
 
-    SetFont(canvas, 10, fsBold, Black);
+    SetFont(canvas, 8, fsBold, Black);
     canvas.TextOut(DetailsLeft, Row(7), "Features:");
     SetFont(canvas, 8, 0, Black);
     const std::vector<std::string> features = StationFeatureLines(type);
@@ -171,7 +164,7 @@ void TF_BaKu::DrawStationDetails(u8 type) {
     Bitmap green, red;
     green.LoadFromGameFile("\\SLI\\SCR\\LOV\\GREENdolar.BMP");
     red.LoadFromGameFile("\\SLI\\SCR\\LOV\\REDdolar.BMP");
-    SetFont(canvas, 10, fsBold, Black);
+    SetFont(canvas, 8, fsBold, Black);
     canvas.TextOut(DetailsLeft, Row(10), "Profit per day:");
     canvas.TextOut(DetailsLeft, Row(11), "PRICE:");
     SetFont(canvas, 11, fsBold, Navy);

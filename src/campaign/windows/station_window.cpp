@@ -24,7 +24,6 @@ namespace {
 constexpr Colour Black = RGB(0, 0, 0);
 constexpr Colour Yellow = RGB(255, 255, 0);
 constexpr Colour Lime = RGB(0, 255, 0);
-constexpr Colour Green = RGB(0, 128, 0);
 constexpr Colour Grey = RGB(128, 128, 128);
 constexpr Colour Blue = RGB(0, 0, 255);
 constexpr Colour Red = RGB(255, 0, 0);
@@ -171,24 +170,18 @@ void TF_BAZA::DrawStationPanel() {
     canvas.TextOut(150, 145, std::to_string(Screen.Capacity) + " Units");
 
     canvas.TextOut(10, 200, "Station Strength:");
-    struct StrengthRow {
-        const char* label;
-        int strength;
-        Colour colour;
-    };
-    const StrengthRow rows[] = {
-        {"Army:", 3, Green}, {"Urban:", 4, Grey}, {"Air:", 5, Blue}, {"Legal:", 2, White}};
     const StationRecord& station = Stations[Screen.StationSlot];
     const StationType& kind = StationTypes[type];
-    for (int i = 0; i < 4; ++i) {
-        const int y = 220 + 20 * i;
-        const u8 current = station.Strength[rows[i].strength];
-        const u8 maximum = kind.MaxStrength[rows[i].strength];
+    int y = 220;
+    for (const StationStrengthRow& row : StationStrengthRows) {
+        const u8 current = station.Strength[row.Strength];
+        const u8 maximum = kind.MaxStrength[row.Strength];
         canvas.Brush.Style = BrushStyle::Clear;
-        canvas.TextOut(10, y, rows[i].label);
+        canvas.TextOut(10, y, row.Label);
         canvas.TextOut(90, y, std::to_string(current) + "/" + std::to_string(maximum));
-        DrawSquareBar(150, static_cast<u16>(y + 9), 8, 3, 2, maximum, rows[i].colour, canvas);
-        DrawSquareBar(150, static_cast<u16>(y + 2), 8, 10, 2, current, rows[i].colour, canvas);
+        DrawSquareBar(150, static_cast<u16>(y + 9), 8, 3, 2, maximum, row.Fill, canvas);
+        DrawSquareBar(150, static_cast<u16>(y + 2), 8, 10, 2, current, row.Fill, canvas);
+        y += 20;
     }
 }
 
