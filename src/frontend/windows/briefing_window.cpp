@@ -1,5 +1,6 @@
 #include "frontend/windows/briefing_window.h"
 
+#include "campaign/windows/side_panels.h"
 #include "campaign/windows/unit_card.h"
 #include "core/country_record.h"
 #include "core/unit_categories.h"
@@ -48,6 +49,7 @@ void TF_misija::FormPaint() {
     canvas.Brush.Style = BrushStyle::Clear;
     DrawBriefingText();
     DrawAgencyIntro();
+    DrawImageCredit(5, 587, canvas, RGB(0, 0, 0), RGB(0, 0, 0), 5);
 }
 
 void TF_misija::DrawBriefingText() {

@@ -2,6 +2,7 @@
 
 #include "campaign/unit_card_rules.h"
 #include "campaign/windows/hub_window.h"
+#include "campaign/windows/side_panels.h"
 #include "campaign/windows/unit_card.h"
 #include "core/agency_units.h"
 #include "core/atomic_file.h"
@@ -140,6 +141,7 @@ void TF_igrac::LoadNameFile() {
 void TF_igrac::FormPaint() {
     ::Canvas& canvas = Canvas();
     DrawBitmapFile(canvas, "\\SLI\\SCR\\cupa.JPG", 0, 0, false);
+    DrawImageCredit(5, 587, canvas, RGB(0, 0, 128), RGB(0, 0, 0), 4);
     DrawBitmapFile(canvas, "\\SLI\\SCR\\LABEL\\igrLAM1.BMP", 665, 198, true);
     Bitmap frame;
     frame.LoadFromGameFile("\\SLI\\SCR\\ramIGR2.bmp");

@@ -141,6 +141,12 @@ void TF_tut::ShowNextPage(const TutorialClick& click) {
     const TutorialPlace place = click.MoveTo.value_or(TutorialPlace{Left(), Top()});
     const TutorialSize size = click.Resize.value_or(TutorialSize{Width(), Height()});
     SetBounds(place.Left, place.Top, size.Width, size.Height);
+    // The station page puts the station screen back to its plain view for what it explains next.
+    if (click.ShowsTransferButton && F_BAZA) {
+        F_BAZA->sbtTransferUnits.SetCaption("Transfer Units");
+        F_BAZA->pn0.SetVisible(false);
+        F_BAZA->pnTRANS.SetVisible(false);
+    }
     Repaint();
 }
 

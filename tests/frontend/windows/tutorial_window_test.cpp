@@ -289,3 +289,17 @@ TEST(TutorialEnd, QuitAndTheLastPageGoBackToTheMenuWithAFreshGameAndNoKeepsPlayi
         }
     }
 }
+
+TEST_F(TutorialWindowTest, TheTransferPageTakesTheStationScreenBackToItsPlainView) {
+    station.sbtTransferUnits.SetCaption("Done Transfer");
+    station.pn0.SetVisible(true);
+    station.pnTRANS.SetVisible(true);
+    OpenChapter(tut, 42, [&] {
+        ClickPage(tut); // page 43
+        EXPECT_EQ(tut.Tag, 43);
+        tut.Close();
+    });
+    EXPECT_EQ(station.sbtTransferUnits.Caption(), "Transfer Units");
+    EXPECT_FALSE(station.pn0.Visible());
+    EXPECT_FALSE(station.pnTRANS.Visible());
+}
