@@ -108,14 +108,20 @@ void Tf_mapa::EndWhenMissionWon() {
 
 void Tf_mapa::sbtBUYClick() {
     PlaySoundEffect(ClickSound);
-    if (F_BUY) F_BUY->ShowModal();
+    if (F_BUY) {
+        OpenMarketScreen();
+        F_BUY->ShowModal();
+    }
     EndWhenMissionWon();
 }
 
 void Tf_mapa::sbtBAZAClick() {
     PlaySoundEffect(ClickSound);
     if (HasStationInCountry(GameState.CurrentCountry)) {
-        if (F_BAZA) F_BAZA->ShowModal();
+        if (F_BAZA) {
+            F_BAZA->InitStationScreen();
+            F_BAZA->ShowModal();
+        }
         EndWhenMissionWon();
         return;
     }
