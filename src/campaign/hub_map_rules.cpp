@@ -46,11 +46,16 @@ bool Within(MapPoint p, int x, int y, int reach) {
 bool StrictlyInside(MapPoint p, int x, int y, int reach) {
     return std::abs(x - p.X) < reach && std::abs(y - p.Y) < reach;
 }
+} // namespace
 
-u8 LastCountry() {
+u8 LastMapCountry() {
     return std::min<u8>(GameState.CountryCount, static_cast<u8>(MaxCountries));
 }
-} // namespace
+
+u8 StationTypeIn(u8 country) {
+    const u8 slot = Countries[country].AgencyStationSlot;
+    return Stations.Contains(slot) ? Stations[slot].Type : 0;
+}
 
 u8 MapColouringKind(u8 colourMode) {
     return colourMode > MyStatusOffset ? StandingColouring : PoliticalColouring;
@@ -115,7 +120,7 @@ std::string CountryStatusLine(u8 country) {
 u8 PickCountryAt(u8 view, int x, int y) {
     u8 best = 0;
     int bestDistance = PickFarthest;
-    for (u8 k = 1; k <= LastCountry(); ++k) {
+    for (u8 k = 1; k <= LastMapCountry(); ++k) {
         if (!CountryInView(k, view)) continue;
         const CountryRecord& c = Countries[k];
         const MapPoint first = FirstPoint(c, view);
@@ -133,7 +138,7 @@ u8 PickCountryAt(u8 view, int x, int y) {
 }
 
 bool HoverOverCountry(u8 view, int x, int y) {
-    for (u8 k = 1; k <= LastCountry(); ++k) {
+    for (u8 k = 1; k <= LastMapCountry(); ++k) {
         if (!CountryInView(k, view)) continue;
         const CountryRecord& c = Countries[k];
         if (view == WorldView) {

@@ -30,6 +30,11 @@ struct MapPoint {
     friend bool operator==(const MapPoint&, const MapPoint&) = default;
 };
 
+// The last country the map shows: CountryCount, never past the table.
+u8 LastMapCountry();
+// The type of the agency's station in the country, 0 for none.
+u8 StationTypeIn(u8 country);
+
 // Every country in the world view; a region view holds the countries of its region.
 bool CountryInView(u8 country, u8 view);
 // The points a country is flood-filled from in a view: its own point, then

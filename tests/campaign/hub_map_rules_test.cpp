@@ -128,7 +128,8 @@ TEST_F(HubMapRulesTest, CountriesAreFilledByStatusOrByTheirStandingsBand) {
     for (const Case& c :
          {Case{-100, 1}, Case{-34, 1}, Case{-33, 3}, Case{33, 3}, Case{34, 5}, Case{100, 5}}) {
         Countries[7].Attitude = c.attitude;
-        EXPECT_EQ(CountryFillColour(7, StandingColouring), Settings.AttitudeBackColour[c.cls]) << int(c.attitude);
+        EXPECT_EQ(CountryFillColour(7, StandingColouring), Settings.AttitudeBackColour[c.cls])
+            << int(c.attitude);
     }
     EXPECT_NE(Settings.AttitudeBackColour[1], Settings.AttitudeBackColour[5]);
 }
@@ -186,6 +187,25 @@ TEST_F(HubMapRulesTest, ACountryWithoutAFlagGetsOneAtRandomAndKeepsIt) {
     EXPECT_GT(drawn.size(), 10u);
     Countries[8].FlagNumber = 77;
     EXPECT_EQ(EnsureFlagNumber(8), 77);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HubMapRulesTest, TheStationMarkFollowsTheCountrysSlotAndTheMapStopsAtTheTable) {
+    Stations.Fill(StationRecord{});
+    EXPECT_EQ(StationTypeIn(5), 0);
+    Stations[3].Country = 5;
+    Stations[3].Type = 4;
+    Countries[5].AgencyStationSlot = 3;
+    EXPECT_EQ(StationTypeIn(5), 4);
+    Countries[5].AgencyStationSlot = 200; // a slot no table has
+    EXPECT_EQ(StationTypeIn(5), 0);
+    GameState.CountryCount = 150;
+    EXPECT_EQ(LastMapCountry(), MaxCountries);
+    GameState.CountryCount = 40;
+    EXPECT_EQ(LastMapCountry(), 40);
 }
 
 } // namespace

@@ -56,17 +56,8 @@ void DrawCrossHair(Canvas& canvas, MapPoint p, int inner, int outer) {
     canvas.Ellipse(p.X - outer, p.Y - outer, p.X + outer, p.Y + outer);
 }
 
-u8 StationTypeIn(u8 country) {
-    const u8 slot = Countries[country].AgencyStationSlot;
-    return Stations.Contains(slot) ? Stations[slot].Type : 0;
-}
-
 void DrawCell(const ImageList& images, Canvas& canvas, int x, int y, int cell) {
     if (cell >= 0 && cell < images.Count()) images.Draw(canvas, x, y, cell);
-}
-
-u8 LastCountry() {
-    return std::min<u8>(GameState.CountryCount, static_cast<u8>(MaxCountries));
 }
 } // namespace
 
@@ -92,7 +83,7 @@ void Tf_mapa::ColourCountries(u8 kind) {
     ::Canvas& canvas = MapBitmap.Canvas();
     CanvasStateGuard keep(canvas);
     canvas.Brush.Style = BrushStyle::Solid;
-    for (u8 k = 1; k <= LastCountry(); ++k) {
+    for (u8 k = 1; k <= LastMapCountry(); ++k) {
         if (!CountryInView(k, GameState.MapView)) continue;
         canvas.Brush.Color = CountryFillColour(k, kind);
         for (const MapPoint& seed : CountrySeeds(k, GameState.MapView))
@@ -106,13 +97,13 @@ void Tf_mapa::MarkWorldView() {
     const u8 current = GameState.CurrentCountry;
     if (current != 0 && Countries.Contains(current))
         DrawCrossHair(canvas, {Countries[current].WorldX, Countries[current].WorldY}, 10, 20);
-    for (u8 k = 1; k <= LastCountry(); ++k)
+    for (u8 k = 1; k <= LastMapCountry(); ++k)
         if (const u8 type = StationTypeIn(k))
             DrawCell(SmallStationIcons, canvas, Countries[k].WorldX - 5, Countries[k].WorldY - 5, type - 1);
 }
 
 void Tf_mapa::MarkRegionView(u8 subMode) {
-    for (u8 k = 1; k <= LastCountry(); ++k)
+    for (u8 k = 1; k <= LastMapCountry(); ++k)
         if (Countries[k].Region == GameState.MapView) MarkRegionCountry(k, subMode);
 }
 

@@ -9,7 +9,6 @@
 #include "frontend/windows/pixel_fonts.h"
 #include "frontend/windows/tutorial_window.h"
 
-#include <QWidget>
 #include <string>
 
 Tf_mapa* f_mapa = nullptr;
