@@ -151,6 +151,8 @@ void TF_COMBAT::sbtSCRlevoClick() {
     PlaySoundEffect(ClickSound);
     ScrollDeployStrip(-1);
     --DeployListScroll;
+    // The slide showed the strip as it was; it settles as the list has it now.
+    DrawDeployStrip();
 }
 
 void TF_COMBAT::sbtSCRdesnoClick() {
@@ -158,6 +160,7 @@ void TF_COMBAT::sbtSCRdesnoClick() {
     PlaySoundEffect(ClickSound);
     ScrollDeployStrip(+1);
     ++DeployListScroll;
+    DrawDeployStrip();
 }
 
 void TF_COMBAT::sbtHelpClick() {
