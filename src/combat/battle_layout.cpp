@@ -50,8 +50,8 @@ std::vector<ColumnOutline> ColumnOutlines() {
 }
 
 std::vector<ScreenPoint> ColumnOutlinePoints(const ColumnOutline& o) {
-    constexpr int MiddleRow = FieldSize + 51 + FieldSize / 2;   // 162
-    constexpr int Bottom = 3 * FieldSize + 2 * 51 + 14;         // 338
+    constexpr int MiddleRow = FieldSize + 51 + FieldSize / 2; // 162
+    constexpr int Bottom = 3 * FieldSize + 2 * 51 + 14;       // 338
     const ScreenPoint p1{o.X - 27 * o.Direction, o.Y - 14};
     const ScreenPoint p2{p1.X + 71, o.Y - 14};
     const ScreenPoint p3{p2.X + 66 * o.Direction, o.Y + MiddleRow};

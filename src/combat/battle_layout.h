@@ -39,7 +39,7 @@ std::vector<ScreenPoint> ColumnOutlinePoints(const ColumnOutline& outline);
 u8 HoverCode(const BattleField& field);
 
 struct HoverChange {
-    bool Clear = false;       // the panel is cleared (first)
+    bool Clear = false;         // the panel is cleared (first)
     BattleField Show = NoField; // then shows this field's unit
 };
 // The pointer moved to (px, py) with no drag under way: the first occupied

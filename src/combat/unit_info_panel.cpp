@@ -14,7 +14,8 @@ InfoCardValues BattleInfoValues(const BattleField& field) {
         return values;
     }
     values.Current = values.Maximum;
-    if (Strengths::Contains(CombatSetup.CombatCategory)) values.Current[CombatSetup.CombatCategory] = cell.Strength;
+    if (Strengths::Contains(CombatSetup.CombatCategory))
+        values.Current[CombatSetup.CombatCategory] = cell.Strength;
     values.Experience = cell.Points;
     return values;
 }

@@ -27,7 +27,7 @@ TEST_F(BattleWindowRulesTest, FieldsStandInThreeColumnsPerHalfWithTheMiddleLaneT
         ScreenPoint at;
     };
     const Case cases[] = {
-        {{1, 2, 1}, {56, 31}},  {{1, 1, 1}, {167, 31}}, {{1, 0, 1}, {278, 31}}, {{1, 0, 2}, {304, 156}},
+        {{1, 2, 1}, {56, 31}},  {{1, 1, 1}, {167, 31}},  {{1, 0, 1}, {278, 31}},  {{1, 0, 2}, {304, 156}},
         {{2, 0, 1}, {446, 31}}, {{2, 0, 2}, {420, 156}}, {{2, 2, 3}, {668, 281}},
     };
     for (const Case& c : cases) {
@@ -54,10 +54,12 @@ TEST_F(BattleWindowRulesTest, ColumnOutlinesIncludeTheHeadquartersColumns) {
     EXPECT_EQ(outlines[7].X, 668 + 105);
     EXPECT_EQ(outlines[7].Direction, -1);
     const std::vector<ScreenPoint> blue = ColumnOutlinePoints({278, 31, 1});
-    const std::vector<ScreenPoint> expectBlue{{251, 17}, {322, 17}, {388, 193}, {322, 369}, {251, 369}, {317, 193}};
+    const std::vector<ScreenPoint> expectBlue{{251, 17},  {322, 17},  {388, 193},
+                                              {322, 369}, {251, 369}, {317, 193}};
     EXPECT_EQ(blue, expectBlue);
     const std::vector<ScreenPoint> red = ColumnOutlinePoints({446, 31, -1});
-    const std::vector<ScreenPoint> expectRed{{473, 17}, {544, 17}, {478, 193}, {544, 369}, {473, 369}, {407, 193}};
+    const std::vector<ScreenPoint> expectRed{{473, 17},  {544, 17},  {478, 193},
+                                             {544, 369}, {473, 369}, {407, 193}};
     EXPECT_EQ(red, expectRed);
 }
 
@@ -215,8 +217,12 @@ TEST_F(BattleWindowRulesTest, ExplosionRowsByTheStrikersKind) {
         int attack, breakthrough, pause;
     };
     const Case cases[] = {
-        {TestSecretary, 2, 2, 100}, {TestLawyer, 1, 1, 141}, {TestSoldier, 3, 3, 100},
-        {60, 3, 3, 100},            {61, 0, 3, 100},         {62, 0, 3, 100},
+        {TestSecretary, 2, 2, 100},
+        {TestLawyer, 1, 1, 141},
+        {TestSoldier, 3, 3, 100},
+        {60, 3, 3, 100},
+        {61, 0, 3, 100},
+        {62, 0, 3, 100},
         {TestTank, 0, 0, 100},
     };
     for (const Case& c : cases) {

@@ -4,8 +4,8 @@
 #include "campaign/windows/unit_card.h"
 #include "combat/battle_layout.h"
 #include "combat/battle_phases.h"
-#include "combat/player_moves.h"
 #include "combat/deploy_strip.h"
+#include "combat/player_moves.h"
 #include "combat/windows/battle_drawing.h"
 #include "combat/windows/battle_window.h"
 #include "core/game_clock.h"
@@ -79,7 +79,8 @@ void TF_COMBAT::ToggleDragMarker(ScreenPoint centre) {
     CanvasStateGuard keep(canvas);
     canvas.Pen = CanvasPen{Red, 1, PenMode::Xor};
     canvas.Brush.Style = BrushStyle::Clear;
-    canvas.Rectangle(centre.X - MarkerHalf, centre.Y - MarkerHalf, centre.X + MarkerHalf, centre.Y + MarkerHalf);
+    canvas.Rectangle(centre.X - MarkerHalf, centre.Y - MarkerHalf, centre.X + MarkerHalf,
+                     centre.Y + MarkerHalf);
 }
 
 void TF_COMBAT::FormMouseDown(MouseButton, u8, int x, int y) {

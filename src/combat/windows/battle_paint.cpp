@@ -75,7 +75,8 @@ void TF_COMBAT::FormPaint() {
 void TF_COMBAT::LayoutBattleGrid() {
     LayoutBattleGridPositions();
     ForEachField([&](BattleField f) { DrawCellFrame(Canvas(), f); });
-    for (const ColumnOutline& outline : ColumnOutlines()) DrawColumnOutline(outline.X, outline.Y, outline.Direction);
+    for (const ColumnOutline& outline : ColumnOutlines())
+        DrawColumnOutline(outline.X, outline.Y, outline.Direction);
 }
 
 void TF_COMBAT::DrawColumnOutline(int x, int y, int direction) {
@@ -94,8 +95,9 @@ void TF_COMBAT::CaptureCellBackgrounds() {
     ForEachField([&](BattleField f) {
         BattleCell& cell = CellAt(f);
         cell.BackgroundSlot = ++number;
-        CellBitmaps[number].Canvas().CopyRect({0, 0, FieldSize, FieldSize + CardExtraHeight}, Canvas(),
-                                              {cell.X, cell.Y, cell.X + FieldSize, cell.Y + FieldSize + CardExtraHeight});
+        CellBitmaps[number].Canvas().CopyRect(
+            {0, 0, FieldSize, FieldSize + CardExtraHeight}, Canvas(),
+            {cell.X, cell.Y, cell.X + FieldSize, cell.Y + FieldSize + CardExtraHeight});
     });
 }
 

@@ -88,7 +88,8 @@ void BattleShow::ApproachTarget(const BattleField& mover, const BattleField& tar
 
 void BattleShow::Explode(const BattleCell& shown, const BattleField& target, u16 striker, int pause) {
     PlaySoundEffect(striker);
-    DrawUnitCard(shown.Unit, shown.Strength, static_cast<u8>(shown.Roster), static_cast<u8>(shown.Owner - 1), 0);
+    DrawUnitCard(shown.Unit, shown.Strength, static_cast<u8>(shown.Roster), static_cast<u8>(shown.Owner - 1),
+                 0);
     const BattleCell& cell = CellAt(target);
     const int row = AttackExplosionRow(striker);
     for (int k = 1; k <= ExplosionFrames; ++k) {
@@ -165,7 +166,8 @@ void BattleShow::ConversionTried(BattleField converter, BattleField target, bool
     BattleCell before = CellAt(target);
     if (converted) {
         before.Owner = OpponentOf(CellAt(converter).Owner);
-        before.Roster = before.Owner == OwnerComputer ? static_cast<u16>(ComputerRosterBase + before.Level) : 0;
+        before.Roster =
+            before.Owner == OwnerComputer ? static_cast<u16>(ComputerRosterBase + before.Level) : 0;
     }
     Explode(before, target, CellAt(converter).Unit, ConversionPause);
     TakeBackFromStop();

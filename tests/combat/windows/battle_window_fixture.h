@@ -58,7 +58,8 @@ class BattleWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::filesystem::path folder = GeneratedGameFolder();
-        if (!std::filesystem::exists(folder / "SLI")) GTEST_SKIP() << "no generated game folder at " << folder;
+        if (!std::filesystem::exists(folder / "SLI"))
+            GTEST_SKIP() << "no generated game folder at " << folder;
         session = std::make_unique<GameFolderSession>(folder);
         Settings.ReleaseMode = 1;
         GameState.Day = 1;
@@ -110,7 +111,9 @@ class BattleWindowTest : public ::testing::Test {
     // The middle of a field's square.
     static int MidX(BattleField f) { return CellAt(f).X + FieldSize / 2; }
     static int MidY(BattleField f) { return CellAt(f).Y + FieldSize / 2; }
-    static void DragField(BattleField from, BattleField to) { Drag(MidX(from), MidY(from), MidX(to), MidY(to)); }
+    static void DragField(BattleField from, BattleField to) {
+        Drag(MidX(from), MidY(from), MidX(to), MidY(to));
+    }
     static QRgb At(int x, int y) { return F_COMBAT->BackBuffer().pixel(x, y); }
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;

@@ -161,6 +161,45 @@ TEST_F(BattleDeploymentTest, TheInfoPanelFollowsThePointer) {
     EXPECT_EQ(F_COMBAT->HoveredField, 0);
 }
 
+TEST_F(BattleDeploymentTest, AfterATurnOfAttacksEveryFieldShowsItsUnitAsTheRecordsHaveIt) {
+    Own(3, tank);
+    CombatSetup.EnemyStacks[1] = {3, 3, TypeOf(5, 5)}; // soldiers: the tanks push them back
+    Open();
+    Drag(60, 500, MidX({1, 0, 1}), MidY({1, 0, 1}));
+    Drag(160, 500, MidX({1, 0, 2}), MidY({1, 0, 2}));
+    Drag(260, 500, MidX({1, 0, 3}), MidY({1, 0, 3}));
+    Click(F_COMBAT->sbtKrajDeploy);
+    Click(F_COMBAT->sbtAttack); // the soldiers are struck and hold
+    Click(F_COMBAT->sbtAttack); // now they are pushed back or destroyed
+    ASSERT_TRUE(F_COMBAT->Visible());
+    int units = 0;
+    ForEachField([&](BattleField f) {
+        const BattleCell& cell = CellAt(f);
+        const QRgb frame = At(cell.X - 1, cell.Y + 10);
+        EXPECT_EQ(frame, cell.Colour == ColourBlue ? Blue : Red)
+            << int(f.Half) << int(f.Depth) << int(f.Lane);
+        if (cell.Unit == 0) return;
+        ++units;
+        DrawUnitCard(cell.Unit, cell.Strength, static_cast<u8>(cell.Roster), static_cast<u8>(cell.Owner - 1),
+                     0);
+        EXPECT_TRUE(ShowsCard(cell.X, cell.Y)) << int(f.Half) << int(f.Depth) << int(f.Lane);
+    });
+    EXPECT_GT(units, 0);
+}
+
+TEST_F(BattleWindowTest, TheTenthTurnEndsTheBattleWithItsMessage) {
+    Open();
+    Click(F_COMBAT->sbtKrajDeploy);
+    for (int turn = 1; turn <= 10; ++turn) {
+        ASSERT_TRUE(F_COMBAT->Visible()) << turn;
+        Click(F_COMBAT->sbtAttack);
+    }
+    EXPECT_FALSE(F_COMBAT->Visible());
+    EXPECT_EQ(watcher->codedMessages, (std::vector<i32>{115}));
+    EXPECT_EQ(GameState.Hour, 9);
+    EXPECT_EQ(GameState.Minute, 40);
+}
+
 TEST_F(BattleWindowTest, TheFirstTickOpensTheEncounterDialogOnceAndADeclineClosesTheBattle) {
     GameState.TutorialActive = 1;
     Open();
