@@ -80,7 +80,7 @@ void TF_COMBAT::ShowDeployControls(bool show) {
 
 void TF_COMBAT::FormActivate() {
     // What the battle's rules do is shown here while the window is open.
-    previousObserver_ = &Shown();
+    if (&Shown() != &show_) previousObserver_ = &Shown();
     SetBattleObserver(&show_);
 
     BTkraj.SetVisible(Settings.ReleaseMode == 0);
@@ -104,7 +104,7 @@ void TF_COMBAT::FormActivate() {
     PrepareBattle();
     DrawDeployStrip();
     ShowDeployControls(true);
-    if (f_mapa) f_mapa->SetVisible(false);
+    f_mapa->SetVisible(false);
 }
 
 void TF_COMBAT::startTIMERTimer() {
@@ -123,7 +123,7 @@ void TF_COMBAT::startTIMERTimer() {
 void TF_COMBAT::FormClose() {
     for (Bitmap& bitmap : CellBitmaps) bitmap.Clear();
     CloseBattle();
-    if (f_mapa) f_mapa->SetVisible(true);
+    f_mapa->SetVisible(true);
     SetBattleObserver(previousObserver_);
 }
 

@@ -3,6 +3,7 @@
 // info panel, and a battle fought to its end through "FIGHT".
 #include "battle_window_fixture.h"
 
+#include "campaign/unit_card_rules.h"
 #include "campaign/windows/hub_window.h"
 #include "campaign/windows/unit_card.h"
 #include "combat/battle_phases.h"
@@ -145,6 +146,28 @@ TEST_F(BattleDeploymentTest, TheFieldIsDrawnInItsSidesColours) {
     EXPECT_EQ(At(764, 241), Green);
     DrawUnitCard(tank, CellAt({2, 0, 2}).Strength, static_cast<u8>(CellAt({2, 0, 2}).Roster), 1, 0);
     EXPECT_TRUE(ShowsCard(CellAt({2, 0, 2}).X, CellAt({2, 0, 2}).Y));
+}
+
+TEST_F(BattleDeploymentTest, TheComputersBannerPictureFacesThePlayers) {
+    for (CombatSide* side : {&CombatSetup.PlayerSide, &CombatSetup.ComputerSide}) {
+        side->PictureKind = 1;
+        side->PictureId = tank;
+    }
+    Open();
+    Bitmap picture;
+    picture.LoadFromGameFile(UnitPicturePath(UnitCatalogue[tank]));
+    if (picture.Width() > 55) picture.LoadFromGameFile(UnitPicturePath(UnitCatalogue[tank]), 2);
+    const int w = picture.Width(), h = picture.Height();
+    ASSERT_GT(w, 1);
+    const int left = 6 + (50 - w) / 2, right = 744 + (50 - w) / 2, top = 161 + (50 - h) / 2;
+    int differing = 0;
+    for (int y = 0; y < h; y += 2)
+        for (int x = 0; x < w; x += 2) {
+            EXPECT_EQ(At(left + x, top + y), picture.Image().pixel(x, y));
+            EXPECT_EQ(At(right + w - 1 - x, top + y), picture.Image().pixel(x, y));
+            differing += At(left + x, top + y) != At(right + x, top + y);
+        }
+    EXPECT_GT(differing, 0) << "the picture is not symmetric, so the mirror shows";
 }
 
 TEST_F(BattleDeploymentTest, TheInfoPanelFollowsThePointer) {
