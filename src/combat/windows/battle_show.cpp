@@ -35,8 +35,17 @@ Canvas& BattleShow::canvas() {
 }
 
 void BattleShow::CleanBackground(const BattleField& field, Bitmap& into) {
-    const u8 slot = CellAt(field).BackgroundSlot;
-    if (window_.CellBitmaps.Contains(slot) && slot != 0) into.Assign(window_.CellBitmaps[slot]);
+    const BattleCell& cell = CellAt(field);
+    const u8 slot = cell.BackgroundSlot;
+    if (slot != 0 && window_.CellBitmaps.Contains(slot) && !window_.CellBitmaps[slot].Empty()) {
+        into.Assign(window_.CellBitmaps[slot]);
+        return;
+    }
+    // Before the backgrounds are taken, what the window shows there stands for it.
+    constexpr int height = FieldSize + CardExtraHeight;
+    into.SetSize(FieldSize, height);
+    into.Canvas().CopyRect({0, 0, FieldSize, height}, canvas(),
+                           {cell.X, cell.Y, cell.X + FieldSize, cell.Y + height});
 }
 
 void BattleShow::PutCleanBackground(const BattleField& field) {
