@@ -12,7 +12,8 @@ class DayCycleScreens {
     virtual void ShowDailyReport(u8 /*days*/) {}
     // The battle window F_COMBAT, modal, for the encounter in CombatSetup.
     virtual void ShowBattle() {}
-    // The hub's action buttons, after the agency was made to leave the country.
+    // The hub's action buttons, after MayActHere changed: the agency was made
+    // to leave the country, or a journey departed.
     virtual void UpdateActionButtons() {}
     // The mission is over: the hub closes and F_pobeda is shown with Tag 0.
     virtual void ShowMissionEnd() {}

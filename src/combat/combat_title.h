@@ -1,16 +1,15 @@
-// The two title lines of an encounter, shown over the battle field and as the
-// first lines of the encounter dialog, and the caption of the player's units.
+// The two title lines of an encounter: what kind of combat it is, and who
+// attacks or defends. The battle window draws them at its top and the
+// encounter dialog opens with them.
 #pragma once
 
 #include <string>
 
 struct CombatTitle {
     std::string Title;
-    std::string SecondLine; // who attacks or defends
+    std::string SecondLine; // "Attacker: ..." or "Defender: ..."
 };
 
-// The title of the encounter in CombatSetup.
+// From CombatSetup: by the enemy group's kind when a group fights, else by
+// category, code and event.
 CombatTitle BuildCombatTitle();
-
-// Whose units fight: the escort, or the units of the station of the battle.
-std::string DeployOwnerCaption();

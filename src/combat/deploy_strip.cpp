@@ -1,6 +1,8 @@
 #include "combat/deploy_strip.h"
 
 #include "core/combat_setup.h"
+#include "core/country_record.h"
+#include "core/unit_categories.h"
 
 namespace {
 constexpr int SlotTop = DeployStripTop + 4;
@@ -42,4 +44,13 @@ bool CanScrollDeployStripLeft(int scroll) {
 
 bool CanScrollDeployStripRight(int scroll) {
     return scroll + DeployVisibleSlots < DeployList[0].Unit;
+}
+
+std::string DeployOwnerCaption() {
+    if (!CombatSetup.StationBattle) return "Your Escort Units";
+    const StationRecord& station = Stations[CombatSetup.StationSlot];
+    const std::string type = StationTypes.Contains(station.Type) ? StationTypes[station.Type].Name.Str() : "";
+    const std::string caption = "Units from your " + std::string(AgencyWord) + " " + type + " " + "in " +
+                                Countries[station.Country].Name.Str();
+    return caption.substr(0, 50);
 }

@@ -4,6 +4,8 @@
 
 #include "combat/deploy_list.h"
 
+#include <string>
+
 constexpr int DeployStripLeft = 17;
 constexpr int DeployStripTop = 474;
 constexpr int DeployStripWidth = 416;
@@ -28,3 +30,6 @@ u16 HitTestDeployStrip(int px, int py, int scroll);
 // listed entry lies beyond the four visible ones.
 bool CanScrollDeployStripLeft(int scroll);
 bool CanScrollDeployStripRight(int scroll);
+
+// Whose units the strip lists: the escort, or the units of the station of the battle.
+std::string DeployOwnerCaption();

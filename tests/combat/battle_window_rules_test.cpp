@@ -1,12 +1,10 @@
 // What the battle window reads before it draws: where the fields and strip
-// slots are, what lies under the pointer, the title lines, the info panel's
+// slots are, what lies under the pointer, whose units fight, the info panel's
 // values and the explosions.
 #include "combat/battle_layout.h"
-#include "combat/combat_title.h"
 #include "combat/deploy_strip.h"
 #include "combat/explosion_rows.h"
 #include "combat/unit_info_panel.h"
-#include "core/countries.h"
 #include "core/unit_categories.h"
 
 #include "combat_fixture.h"
@@ -126,53 +124,6 @@ TEST_F(BattleWindowRulesTest, TheStripShowsTheConvertStrengthFirst) {
     AgencyUnits[2].Strength[3] = 7;
     EXPECT_EQ(DeployStripStrength(1), 3);
     EXPECT_EQ(DeployStripStrength(2), 7);
-}
-
-TEST_F(BattleWindowRulesTest, TitlesByEncounter) {
-    Countries[9].Name = "Lakeland";
-    struct Case {
-        u16 event;
-        u8 category, code;
-        const char* title;
-        std::string second;
-    };
-    const Case cases[] = {
-        {21, 2, 21, "Legal Combat", "Attacker: Lawyers of Lakeland"},
-        {42, 4, 42, "Urban Combat", "Defender: " + GetCentralBankName(9).Str()},
-        {45, 4, 45, "Urban Combat", "Attacker: AntiDrug Team of Lakeland"},
-        {53, 5, 53, "Air Combat", "Attacker: Air Force of Lakeland"},
-        {27, 2, 27, "Legal Combat - Negotiations", "Defender: Lakeland Legal Officials"},
-        {48, 4, 48, "Urban Combat - Political Elimination", "Defender: Lakeland Politician"},
-        {202, 2, 21, "Legal Combat", "Attacker: Lawyers of Lakeland"},
-        {201, 1, 11, "Sex Combat", "Attacker: Girls of Lakeland"},
-        {206, 4, 43, "Urban Combat", "Attacker: Criminals of Lakeland"},
-        {99, 3, 99, "", ""},
-    };
-    CombatSetup.Place = 9;
-    for (const Case& c : cases) {
-        CombatSetup.Event = c.event;
-        CombatSetup.CombatCategory = c.category;
-        CombatSetup.EncounterCode = c.code;
-        const CombatTitle title = BuildCombatTitle();
-        EXPECT_EQ(title.Title, c.title) << c.event;
-        EXPECT_EQ(title.SecondLine, c.second) << c.event;
-    }
-}
-
-TEST_F(BattleWindowRulesTest, AGroupsTitleNamesItsBossAndWhetherItAttacks) {
-    CombatSetup.GroupNumber = 4;
-    CombatSetup.EncounterCode = 31;
-    EnemyGroups[4].Boss = TestTank;
-    UnitCatalogue[TestTank].Name = "Heavy tank";
-    EnemyGroups[4].Aggressive = 1;
-    CombatTitle title = BuildCombatTitle();
-    EXPECT_EQ(title.Title, "Army Combat");
-    EXPECT_EQ(title.SecondLine, "Attacker:Heavy tank");
-    EnemyGroups[4].Aggressive = 0;
-    CombatSetup.EncounterCode = 11;
-    title = BuildCombatTitle();
-    EXPECT_EQ(title.Title, "Women Combat");
-    EXPECT_EQ(title.SecondLine, "Defender:Heavy tank");
 }
 
 TEST_F(BattleWindowRulesTest, TheOwnerCaptionNamesTheStationOrTheEscort) {

@@ -3,7 +3,6 @@
 #include "campaign/windows/hub_window.h"
 #include "combat/battle_phases.h"
 #include "combat/battle_turn.h"
-#include "combat/combat_title.h"
 #include "combat/deploy_strip.h"
 #include "combat/encounter_decline.h"
 #include "combat/forced_sales.h"
@@ -92,6 +91,8 @@ void TF_COMBAT::FormActivate() {
 
     GameState.BattlePhase = PhaseOpening;
     F_poruka->Tag = EncounterQuestion;
+    // The dialog hides the deployment when the player fights with no unit that may take part.
+    F_poruka->ShowDeployControls = [this](bool show) { ShowDeployControls(show); };
     EncounterDialogShown = 0;
     startTIMER.SetEnabled(true);
     FieldBackgroundsTaken = 0;

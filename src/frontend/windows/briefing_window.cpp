@@ -1,5 +1,6 @@
 #include "frontend/windows/briefing_window.h"
 
+#include "campaign/windows/side_panels.h"
 #include "campaign/windows/unit_card.h"
 #include "core/country_record.h"
 #include "core/unit_categories.h"
@@ -7,6 +8,7 @@
 #include "frontend/briefing_layout.h"
 #include "frontend/briefing_text.h"
 #include "frontend/windows/mission_objective.h"
+#include "frontend/windows/tutorial_window.h"
 #include "platform/bitmap.h"
 
 TF_misija* F_misija = nullptr;
@@ -47,6 +49,7 @@ void TF_misija::FormPaint() {
     canvas.Brush.Style = BrushStyle::Clear;
     DrawBriefingText();
     DrawAgencyIntro();
+    DrawImageCredit(5, 587, canvas, RGB(0, 0, 0), RGB(0, 0, 0), 5);
 }
 
 void TF_misija::DrawBriefingText() {
@@ -122,9 +125,16 @@ void TF_misija::FormClick() {
     Close();
 }
 
-// The tutorial's chapter on the briefing comes with the tutorial's own window;
-// until then the timer only stops itself outside the tutorial.
+// Opens the tutorial's chapter on the briefing once, the first time the
+// briefing is seen in the tutorial.
 void TF_misija::Timer1Timer() {
     if (!Visible()) return;
-    if (GameState.TutorialActive == 0) Timer1.SetEnabled(false);
+    if (GameState.TutorialActive == 0) {
+        Timer1.SetEnabled(false);
+        return;
+    }
+    if (!F_tut || F_tut->Visible()) return;
+    F_tut->Tag = 5;
+    F_tut->ShowModal();
+    Timer1.SetEnabled(false);
 }

@@ -10,7 +10,7 @@ class TF_misija : public Form {
   public:
     TF_misija();
 
-    // Ends its own ticking once the briefing is seen outside the tutorial.
+    // Opens the tutorial chapter on the briefing once; ends its own ticking outside the tutorial.
     Timer Timer1{500};
 
     void Timer1Timer();

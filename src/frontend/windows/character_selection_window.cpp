@@ -2,6 +2,7 @@
 
 #include "campaign/unit_card_rules.h"
 #include "campaign/windows/hub_window.h"
+#include "campaign/windows/side_panels.h"
 #include "campaign/windows/unit_card.h"
 #include "core/agency_units.h"
 #include "core/atomic_file.h"
@@ -12,6 +13,7 @@
 #include "core/windows/shared_images.h"
 #include "frontend/name_file.h"
 #include "frontend/windows/briefing_window.h"
+#include "frontend/windows/tutorial_drawing.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 
@@ -139,6 +141,7 @@ void TF_igrac::LoadNameFile() {
 void TF_igrac::FormPaint() {
     ::Canvas& canvas = Canvas();
     DrawBitmapFile(canvas, "\\SLI\\SCR\\cupa.JPG", 0, 0, false);
+    DrawImageCredit(5, 587, canvas, RGB(0, 0, 128), RGB(0, 0, 0), 4);
     DrawBitmapFile(canvas, "\\SLI\\SCR\\LABEL\\igrLAM1.BMP", 665, 198, true);
     Bitmap frame;
     frame.LoadFromGameFile("\\SLI\\SCR\\ramIGR2.bmp");
@@ -153,6 +156,8 @@ void TF_igrac::FormPaint() {
     DrawStepMarkers();
 
     if (GameState.TutorialActive != 0) {
+        DrawTutorialBadge(220, 2, canvas);
+        DrawTutorialBadge(300, 557, canvas);
         SetBold(canvas, 12, Yellow);
         canvas.TextOut(220, 15, "First choose character you wish to play with.");
         canvas.TextOut(220, 35, "Each character has unique combat strength points (important in combat");

@@ -1,8 +1,10 @@
 #include "frontend/windows/main_menu_window.h"
 
 #include "campaign/coded_message_rules.h"
+#include "campaign/market_rules.h"
 #include "campaign/unit_card_rules.h"
 #include "campaign/windows/coded_message_window.h"
+#include "campaign/windows/hub_window.h"
 #include "core/game_files.h"
 #include "core/game_paths.h"
 #include "core/sound_effects.h"
@@ -11,6 +13,7 @@
 #include "core/version_line.h"
 #include "frontend/main_menu_rules.h"
 #include "frontend/name_file.h"
+#include "frontend/save_game.h"
 #include "frontend/score_tables.h"
 #include "frontend/windows/mission_selection_window.h"
 #include "frontend/windows/pixel_fonts.h"
@@ -173,9 +176,25 @@ void TF_MENI::sbtNEWClick() {
     SetVisible(false);
 }
 
-// Saved games come with their own window; until then the button only clicks.
+// The menu stays visible under the hub, which brings it back when the player leaves the game.
 void TF_MENI::sbtLOADClick() {
     PlaySoundEffect(ClickSound);
+    if (!LoadChosenGame()) return;
+    BuildCountryMarket();
+    if (f_mapa) f_mapa->ShowModal();
+}
+
+// A refused file is named in the error box and leaves the records as they were.
+bool TF_MENI::LoadChosenGame() {
+    DLload.InitialDir = SaveFolder();
+    if (!DLload.Execute()) return false;
+    try {
+        LoadGame(DLload.FileName);
+    } catch (const SavedGameError& refusal) {
+        ShowErrorBox(refusal.what());
+        return false;
+    }
+    return true;
 }
 
 void TF_MENI::sbtScoreClick() {

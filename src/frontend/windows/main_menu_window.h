@@ -32,6 +32,9 @@ class TF_MENI : public Form {
     void FormPaint() override;
 
   private:
+    // The open dialog on the save folder, then the chosen file read into the
+    // game; false when cancelled or refused.
+    bool LoadChosenGame();
     // Developer check: a message for every catalogue type whose picture file is missing.
     void CheckItemPictures();
     void DrawMenuItemGrid(u16 x0, u16 y0);

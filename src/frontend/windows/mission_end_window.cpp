@@ -1,6 +1,7 @@
 #include "frontend/windows/mission_end_window.h"
 
 #include "campaign/unit_card_rules.h"
+#include "campaign/windows/side_panels.h"
 #include "core/agency_profit.h"
 #include "core/countries.h"
 #include "core/game_files.h"
@@ -83,6 +84,7 @@ void TF_pobeda::FormPaint() {
     background.LoadFromGameFile("\\SLI\\SCR\\FULL\\grad3.JPG");
     Canvas().Draw(0, 0, background);
     DrawMissionStatistics();
+    DrawImageCredit(5, 587, Canvas(), RGB(0, 0, 255), RGB(0, 0, 0), 1);
 }
 
 void TF_pobeda::DrawMissionStatistics() {

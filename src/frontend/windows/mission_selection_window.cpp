@@ -2,6 +2,7 @@
 
 #include "campaign/windows/hub_window.h"
 #include "campaign/windows/market_window.h"
+#include "campaign/windows/side_panels.h"
 #include "campaign/windows/station_window.h"
 #include "campaign/windows/unit_card.h"
 #include "core/scenario_record.h"
@@ -107,6 +108,7 @@ void TF_SCEN::FormPaint() {
     background.LoadFromGameFile(Background);
     Canvas().Draw(0, 0, background);
     DrawMissionDetails(SelectedMissionRow);
+    DrawImageCredit(5, 587, Canvas(), RGB(0, 0, 0), RGB(0, 0, 0), 2);
 }
 
 void TF_SCEN::DGsc1SelectCell(int row) {

@@ -2,6 +2,9 @@
 
 #include "platform/canvas_state.h"
 
+#include <iterator>
+#include <vector>
+
 namespace {
 constexpr Colour Red = RGB(255, 0, 0);
 constexpr Colour Yellow = RGB(255, 255, 0);

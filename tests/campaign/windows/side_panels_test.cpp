@@ -1,7 +1,7 @@
-#include "../../frontend/windows/card_pictures_fixture.h"
 #include "campaign/windows/side_panels.h"
 #include "core/countries.h"
 #include "core/game_reset.h"
+#include "panel_records_fixture.h"
 #include "platform/picture_cache.h"
 
 #include <gtest/gtest.h>
@@ -20,22 +20,9 @@ QRgb Q(Colour c) {
 
 class SidePanelsTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        BuildTestCatalogue();
-        BuildCountryTable();
-    }
+    static void SetUpTestSuite() { BuildPanelTables(); }
     void SetUp() override {
-        ClearPictureCache();
-        ResetGameState();
-        ResetAgencyUnits();
-        ResetCargoHold();
-        InitStatusColours();
-        Settings.FontScale = 1.0;
-        PrepareCardPictures(folder);
-        Bitmap strip;
-        strip.Assign(Plain(21 * 10, 14 * 12, qRgb(200, 0, 200)));
-        FlagImages = ImageList(20, 13);
-        FlagImages.AddStrip(strip, 12, 10);
+        PreparePanelRecords(folder);
         // The panels' frames: a see-through lower-left corner (the agency
         // panel's) or white (the escort frame's) around a band of colour.
         QImage frame = Plain(216, 202, qRgb(255, 0, 255));
@@ -189,7 +176,7 @@ TEST_F(SidePanelsTest, CountryPanelShowsFlagStatusAndStandingBadges) {
     Countries[country].Attitude = 40;
     DrawCountryInfoPanel(country, 618, 128, canvas, 1, 0);
     EXPECT_EQ(At(617, 127), qRgb(255, 255, 0));   // behind the flag
-    EXPECT_EQ(At(622, 132), qRgb(200, 0, 200));   // the flag
+    EXPECT_EQ(At(622, 132), TestFlagColour);      // the flag
     EXPECT_EQ(At(795, 237), qRgb(192, 192, 192)); // the silver background
     EXPECT_EQ(At(795, 238), Backdrop);
     EXPECT_EQ(At(619, 192 + 11), Q(Settings.StatusBackColour[5]));

@@ -238,6 +238,19 @@ TEST_F(BattleWindowTest, TheFirstTickOpensTheEncounterDialogOnceAndADeclineClose
     EXPECT_TRUE(f_mapa->Visible());
 }
 
+TEST_F(BattleWindowTest, WithNoUnitToDeployTheDialogLeavesOnlyFight) {
+    Open();
+    EXPECT_EQ(CombatSetup.DeployableCount, 0);
+    watcher->encounterAnswer = [] { F_poruka->ShowDeployControls(false); };
+    F_COMBAT->startTIMERTimer();
+    EXPECT_TRUE(F_COMBAT->sbtAttack.Visible());
+    EXPECT_FALSE(F_COMBAT->sbtKrajDeploy.Visible());
+    Click(F_COMBAT->sbtAttack);
+    EXPECT_EQ(GameState.BattlePhase, PhaseDeployment) << "the phase stays, the turns are played all the same";
+    EXPECT_EQ(CombatSetup.TurnNumber, 2);
+    EXPECT_EQ(GameState.Minute, 10);
+}
+
 TEST_F(BattleWindowTest, HelpOpensTheBattlesQuickHelpPage) {
     Open();
     Click(F_COMBAT->sbtHelp);

@@ -184,3 +184,17 @@ TEST_F(CharacterSelectionTest, ANameFileThatCannotBeWrittenStillStartsTheGame) {
     EXPECT_EQ(AgencyUnits[0].TypeNumber, 1);
     EXPECT_TRUE(hub.Visible());
 }
+
+TEST_F(CharacterSelectionTest, TheTutorialMarksTheScreenWithTwoBadgesAndItsHelpLines) {
+    SaveNameFile("", "");
+    Open();
+    EXPECT_NE(At(220, 2), qRgb(255, 0, 0));
+    EXPECT_NE(At(300, 557), qRgb(255, 0, 0));
+    GameState.TutorialActive = 1;
+    characters.Repaint();
+    EXPECT_EQ(At(220, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(At(300, 557), qRgb(255, 0, 0));
+    int yellow = 0;
+    for (int x = 300; x < 500; ++x) yellow += At(x, 578) == qRgb(255, 255, 0);
+    EXPECT_GT(yellow, 5) << "the CONFIRM line under the lower badge";
+}

@@ -201,3 +201,11 @@ TEST_F(MissionEndWindowTest, TheStatisticsDuringPlayReturnToTheirOpener) {
     EXPECT_EQ(GameState.Cash, 1000000 + 1234567); // nothing was reset
     EXPECT_TRUE(menu.Active());
 }
+
+TEST_F(MissionEndWindowTest, TheBackgroundsCreditLineIsWrittenInBlueAtTheFoot) {
+    Open(StatisticsMode);
+    int blue = 0;
+    for (int y = 587; y < 600; ++y)
+        for (int x = 5; x < 300; ++x) blue += Near(At(x, y), qRgb(0, 0, 255)) ? 1 : 0;
+    EXPECT_GT(blue, 10);
+}
