@@ -141,12 +141,13 @@ TEST_F(HubCommandsTest, ACoupIsRefusedWhereTheAgencyHasABase) {
     EXPECT_EQ(Clicks(), 0);
 
     // The other actions still run there.
-    auto battle = answers.On(F_COMBAT);
+    u16 fought = 0;
+    auto battle = answers.On(F_COMBAT, [&fought] { fought = CombatSetup.Event; });
     f_mapa->sbtMurder.OnClick();
     EXPECT_EQ(briefing->Shown, 1);
     EXPECT_EQ(briefing->Tag, 48000 + France);
     EXPECT_EQ(battle->Shown, 1);
-    EXPECT_EQ(CombatSetup.Event, EliminationAction);
+    EXPECT_EQ(fought, EliminationAction);
 }
 
 TEST_F(HubCommandsTest, ADeclinedBriefingStartsNoEncounter) {
@@ -169,12 +170,16 @@ TEST_F(HubCommandsTest, ARobberyThatMakesTheAgencyLeaveLocksTheActionsOutsideThe
         OpenHub();
         f_mapa->UpdateActionButtons();
         auto briefing = answers.On(F_poruka);
-        auto battle = answers.On(F_COMBAT, [] { GameState.EncounterOutcome = 101; });
+        u16 fought = 0;
+        auto battle = answers.On(F_COMBAT, [&fought] {
+            fought = CombatSetup.Event;
+            GameState.EncounterOutcome = 101;
+        });
         f_mapa->sbtBANKA.OnClick();
         QCoreApplication::processEvents();
         EXPECT_EQ(briefing->Shown, 0) << "no briefing before a robbery";
         EXPECT_EQ(battle->Shown, 1);
-        EXPECT_EQ(CombatSetup.Event, BankRobberyAction);
+        EXPECT_EQ(fought, BankRobberyAction);
         const bool locked = tutorial == 0;
         EXPECT_EQ(GameState.MayActHere, locked ? 0 : 1);
         EXPECT_EQ(f_mapa->lbLEAVE.Visible(), locked);
