@@ -300,6 +300,14 @@ QImage Station(int type) {
     return image;
 }
 
+// The central bank, the building a bank robbery fights for.
+QImage CentralBank() {
+    QImage image = DrawScene(Scene::City, 100, 100, "central bank");
+    QPainter p(&image);
+    Bank(p, 100, 100);
+    return image;
+}
+
 // A flight sprite: the agency's cargo planes and escort aircraft in formation.
 QImage Flight(int cargo, int escort, bool facingLeft) {
     QImage image(110, 60, QImage::Format_RGB32);
@@ -488,6 +496,7 @@ void DrawScenery(FolderWriter& folder) {
 
     for (int type = 1; type <= 5; ++type)
         folder.Picture("\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG", Station(type));
+    folder.Picture("\\SLI\\SCR\\BAZ\\B20.JPG", CentralBank());
 
     for (int a = 0; a <= 5; ++a)
         for (int b = 0; b <= 5; ++b) {
