@@ -1,5 +1,6 @@
 #include "scenery.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -254,6 +255,9 @@ QImage Plate(int w, int h, const QString& caption, QColor key = QColor(255, 0, 2
     if (!caption.isEmpty()) {
         QFont font = Font(std::clamp(h * 2 / 3, 8, 40));
         font.setStyleStrategy(QFont::NoAntialias);
+        // The caption fits inside the plate's rim.
+        while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(caption) > w - 10)
+            font.setPixelSize(font.pixelSize() - 1);
         p.setFont(font);
         p.setPen(QColor(50, 30, 10));
         p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, caption);
