@@ -18,6 +18,9 @@
 #include "platform/application.h"
 #include "platform/dialogs.h"
 
+#include <QPalette>
+#include <QWidget>
+
 TF_SCEN* F_SCEN = nullptr;
 
 namespace {
@@ -68,6 +71,9 @@ TF_SCEN::TF_SCEN()
     lbSelect.SetBounds(25, 10, 130, 20);
 
     DGsc1.SetBounds(23, 40, 311, 175);
+    QPalette silver = DGsc1.Widget()->palette();
+    silver.setColor(QPalette::Base, QColor(192, 192, 192));
+    DGsc1.Widget()->setPalette(silver);
     DGsc1.SetDefaultRowHeight(20);
     DGsc1.OnSelectCell = [this](int row) { DGsc1SelectCell(row); };
 
