@@ -192,7 +192,7 @@ void TF_igrac::DrawPortrait(::Canvas& canvas, u16 character, int x, int y, const
     if (!UnitCatalogue.Contains(character)) return;
     const std::string path = UnitPicturePath(UnitCatalogue[character]);
     if (!GameFileExists(path)) {
-        ShowMessage(missingText + path.substr(0, path.size() - 4));
+        ShowMessage(missingText + GameFolder + path.substr(0, path.size() - 4));
         return;
     }
     Bitmap picture;
