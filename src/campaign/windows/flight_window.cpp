@@ -4,12 +4,12 @@
 #include "campaign/windows/side_panels.h"
 #include "core/game_clock.h"
 #include "core/random_numbers.h"
+#include "platform/canvas_helpers.h"
 
 TF_LET* F_LET = nullptr;
 
 namespace {
 
-constexpr Colour Red = RGB(255, 0, 0);
 constexpr int InterceptorOffset = 90;
 
 } // namespace

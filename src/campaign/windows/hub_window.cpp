@@ -8,16 +8,13 @@
 #include "frontend/windows/mission_end_window.h"
 #include "frontend/windows/pixel_fonts.h"
 #include "frontend/windows/tutorial_window.h"
+#include "platform/canvas_helpers.h"
 
 #include <string>
 
 Tf_mapa* f_mapa = nullptr;
 
 namespace {
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Navy = RGB(0, 0, 128);
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Red = RGB(255, 0, 0);
 constexpr int MapWidth = 600, MapHeight = 552;
 constexpr i32 NorthAmericaChapter = 25;
 
