@@ -8,6 +8,7 @@
 #include "combat/windows/battle_drawing.h"
 #include "combat/windows/battle_window.h"
 #include "combat/windows/encounter_window.h"
+#include "core/colours.h"
 #include "core/combat_setup.h"
 #include "platform/canvas_state.h"
 
@@ -15,12 +16,6 @@
 
 namespace {
 
-constexpr Colour Blue = RGB(0, 0, 255);
-constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour Grey = RGB(128, 128, 128);
-constexpr Colour White = RGB(255, 255, 255);
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Yellow = RGB(255, 255, 0);
 constexpr i32 EncounterDeclined = 100;
 
 std::string SceneName(u8 category) {

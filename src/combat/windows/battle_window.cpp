@@ -8,6 +8,7 @@
 #include "combat/forced_sales.h"
 #include "combat/headquarters.h"
 #include "combat/windows/encounter_window.h"
+#include "core/colours.h"
 #include "core/combat_setup.h"
 #include "core/sound_effects.h"
 #include "frontend/windows/quick_help_window.h"
@@ -21,8 +22,6 @@ TF_COMBAT* F_COMBAT = nullptr;
 
 namespace {
 
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Black = RGB(0, 0, 0);
 constexpr int QuickHelpBattlePage = 2;
 constexpr i32 EncounterQuestion = 1;
 constexpr int TutorialEncounterChapter = 50;

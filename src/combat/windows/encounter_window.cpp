@@ -2,6 +2,7 @@
 
 #include "combat/encounter_decline.h"
 #include "combat/encounter_dialog_text.h"
+#include "core/colours.h"
 #include "core/combat_setup.h"
 #include "core/sound_effects.h"
 #include "platform/bitmap.h"
@@ -10,8 +11,6 @@
 TF_poruka* F_poruka = nullptr;
 
 namespace {
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Yellow = RGB(255, 255, 0);
 
 GameFont LineFont(int nominal, Colour colour) {
     GameFont font;
