@@ -5,6 +5,7 @@
 #include "campaign/unit_card_rules.h"
 #include "campaign/windows/coded_message_window.h"
 #include "campaign/windows/hub_window.h"
+#include "core/colours.h"
 #include "core/game_files.h"
 #include "core/game_paths.h"
 #include "core/sound_effects.h"
@@ -34,9 +35,6 @@ void ReturnToMainMenu() {
 }
 
 namespace {
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Blue = RGB(0, 0, 255);
-constexpr Colour Black = RGB(0, 0, 0);
 
 void PlaceButton(SpeedButton& button, int left, int top, void (TF_MENI::*handler)(), TF_MENI* menu) {
     button.SetBounds(left, top, 129, 33);

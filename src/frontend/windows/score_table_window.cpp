@@ -1,5 +1,6 @@
 #include "frontend/windows/score_table_window.h"
 
+#include "core/colours.h"
 #include "core/scenario_record.h"
 #include "frontend/score_table_rules.h"
 #include "frontend/windows/main_menu_window.h"
@@ -12,10 +13,6 @@ TF_SKOR* F_SKOR = nullptr;
 
 namespace {
 constexpr i32 OpenedFromMenu = 101;
-constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour Navy = RGB(0, 0, 128);
-constexpr Colour Silver = RGB(192, 192, 192);
-constexpr Colour Yellow = RGB(255, 255, 0);
 constexpr int NameColumn = 22, AgencyColumn = 160, TimeColumn = 340, ScoreColumn = 665;
 
 int RowTop(int k) {

@@ -1,13 +1,12 @@
 #include "frontend/windows/tutorial_drawing.h"
 
+#include "core/colours.h"
 #include "platform/canvas_state.h"
 
 #include <iterator>
 #include <vector>
 
 namespace {
-constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour Yellow = RGB(255, 255, 0);
 
 struct ArrowSize {
     int Length, Width;
