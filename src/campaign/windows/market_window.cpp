@@ -484,13 +484,5 @@ void TF_BUY::sbtHelpClick() {
 
 // The tutorial's market chapter opens once the market is on the screen.
 void TF_BUY::Timer1Timer() {
-    if (!Visible()) return;
-    if (GameState.TutorialActive == 0) {
-        Timer1.SetEnabled(false);
-        return;
-    }
-    if (!F_tut || F_tut->Visible()) return;
-    Timer1.SetEnabled(false);
-    F_tut->Tag = TutorialMarketChapter;
-    F_tut->ShowModal();
+    OpenTutorialChapterOnTimer(*this, Timer1, TutorialMarketChapter);
 }

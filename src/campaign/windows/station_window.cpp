@@ -377,14 +377,5 @@ void TF_BAZA::btMINIMIZEClick() {
 }
 
 void TF_BAZA::Timer1Timer() {
-    if (!Visible()) return;
-    if (GameState.TutorialActive == 0) {
-        Timer1.SetEnabled(false);
-        return;
-    }
-    if (!F_tut || F_tut->Visible()) return;
-    // Off before the chapter opens: the chapter's modal loop lets the timer tick.
-    Timer1.SetEnabled(false);
-    F_tut->Tag = StationTutorialChapter;
-    F_tut->ShowModal();
+    OpenTutorialChapterOnTimer(*this, Timer1, StationTutorialChapter);
 }

@@ -120,13 +120,5 @@ void TF_misija::FormClick() {
 // Opens the tutorial's chapter on the briefing once, the first time the
 // briefing is seen in the tutorial.
 void TF_misija::Timer1Timer() {
-    if (!Visible()) return;
-    if (GameState.TutorialActive == 0) {
-        Timer1.SetEnabled(false);
-        return;
-    }
-    if (!F_tut || F_tut->Visible()) return;
-    F_tut->Tag = 5;
-    F_tut->ShowModal();
-    Timer1.SetEnabled(false);
+    OpenTutorialChapterOnTimer(*this, Timer1, 5);
 }

@@ -167,3 +167,15 @@ void TF_tut::EndTutorial() {
     Application.ProcessMessages();
     if (F_MENI) F_MENI->Show();
 }
+
+void OpenTutorialChapterOnTimer(const Form& screen, Timer& timer, i32 chapter) {
+    if (!screen.Visible()) return;
+    if (GameState.TutorialActive == 0) {
+        timer.SetEnabled(false);
+        return;
+    }
+    if (!F_tut || F_tut->Visible()) return;
+    timer.SetEnabled(false);
+    F_tut->Tag = chapter;
+    F_tut->ShowModal();
+}
