@@ -7,13 +7,19 @@
 
 #include <string_view>
 
-// A fresh font of a nominal size; the canvas scales it by FontScale when it draws.
+// A font of a nominal size; the canvas scales it by FontScale when it draws.
+inline GameFont FontOf(const char* name, int size, u8 style, Colour colour) {
+    GameFont font;
+    font.Name = name;
+    font.Size = size;
+    font.Style = style;
+    font.Color = colour;
+    return font;
+}
+
+// A fresh font on the canvas, nothing kept of the one before.
 inline void SetCanvasFont(Canvas& canvas, const char* name, int size, u8 style, Colour colour) {
-    canvas.Font = GameFont{};
-    canvas.Font.Name = name;
-    canvas.Font.Size = size;
-    canvas.Font.Style = style;
-    canvas.Font.Color = colour;
+    canvas.Font = FontOf(name, size, style, colour);
 }
 
 // The area in one colour, without an outline; the brush stays solid.

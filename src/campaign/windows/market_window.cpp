@@ -32,23 +32,14 @@ constexpr int TutorialMarketChapter = 30;
 constexpr int WeightColumn = 5, QuantityColumn = 6;
 constexpr int CardLeft = 603, CardTop = 70;
 
-GameFont GridFont(const char* name, int size, Colour colour) {
-    GameFont font;
-    font.Name = name;
-    font.Size = ScaledFontSize(size);
-    font.Style = fsBold;
-    font.Color = colour;
-    return font;
-}
-
 // The seven columns both grids share; the fifth and sixth titles differ.
 std::vector<GridColumn> GridColumns(const char* fourth, const char* fifth, int fourthSize) {
-    const GameFont plain = GridFont("ARIAL", 9, Black);
+    const GameFont plain = FontOf("ARIAL", ScaledFontSize(9), fsBold, Black);
     return {{"", 10, plain},
             {"TYPE", 111, plain},
             {"Name", 127, plain},
-            {"Rank", 57, GridFont("COURIER NEW", 14, Blue)},
-            {fourth, 85, GridFont("ARIAL", fourthSize, Black)},
+            {"Rank", 57, FontOf("COURIER NEW", ScaledFontSize(14), fsBold, Blue)},
+            {fourth, 85, FontOf("ARIAL", ScaledFontSize(fourthSize), fsBold, Black)},
             {fifth, 78, plain},
             {"Qty", 30, plain}};
 }

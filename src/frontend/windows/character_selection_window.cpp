@@ -28,18 +28,9 @@ namespace {
 constexpr Rect Strip{StripLeft, StripTop, StripRight, StripBottom};
 constexpr int NameLength = 18;
 
-GameFont YellowArialBold() {
-    GameFont font;
-    font.Name = "Arial";
-    font.Size = ScaledFontSize(10);
-    font.Style = fsBold;
-    font.Color = Yellow;
-    return font;
-}
-
 // Yellow on black, as the name fields are laid out.
 void PlaceNameField(Control& field, int left, int top, int width, int height) {
-    field.SetFont(YellowArialBold());
+    field.SetFont(FontOf("Arial", ScaledFontSize(10), fsBold, Yellow));
     QPalette palette = field.Widget()->palette();
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
         palette.setColor(role, Qt::black);
@@ -49,7 +40,7 @@ void PlaceNameField(Control& field, int left, int top, int width, int height) {
 
 void PlaceLabel(Label& label, int left, int top) {
     label.SetTransparent(true);
-    label.SetFont(YellowArialBold());
+    label.SetFont(FontOf("Arial", ScaledFontSize(10), fsBold, Yellow));
     label.SetBounds(left, top, 170, 16);
 }
 

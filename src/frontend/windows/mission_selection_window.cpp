@@ -25,14 +25,6 @@ namespace {
 constexpr int PanelLeft = 350, PanelTop = 10;
 constexpr const char* Background = "\\SLI\\SCR\\FULL\\grad4.JPG";
 
-GameFont Arial(int size, u8 style) {
-    GameFont font;
-    font.Name = "Arial";
-    font.Size = ScaledFontSize(size);
-    font.Style = style;
-    return font;
-}
-
 } // namespace
 
 TF_SCEN::TF_SCEN()
@@ -78,8 +70,8 @@ void TF_SCEN::FormActivate() {
 void TF_SCEN::FillMissionGrid() {
     DGsc1.SetColumns({{"", 0, GameFont{}},
                       {"No", 44, GameFont{}},
-                      {"Mission Name", 135, Arial(10, fsBold)},
-                      {"Mission Goal", 108, Arial(9, 0)}});
+                      {"Mission Name", 135, FontOf("Arial", ScaledFontSize(10), fsBold, Black)},
+                      {"Mission Goal", 108, FontOf("Arial", ScaledFontSize(9), 0, Black)}});
     for (const MissionGridRow& row : MissionGridRows()) {
         DGsc1.SetCell(1, row.Row, std::to_string(row.Row));
         DGsc1.SetCell(2, row.Row, row.Name);
