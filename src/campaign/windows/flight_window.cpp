@@ -84,11 +84,7 @@ void TF_LET::AnimateFlight(u8 kind, u8 stage) {
         DrawInterceptor(x);
         Delay(75);
         ::Canvas& canvas = Canvas();
-        canvas.Font = GameFont{};
-        canvas.Font.Name = "Arial";
-        canvas.Font.Size = 12;
-        canvas.Font.Style = fsBold;
-        canvas.Font.Color = Red;
+        SetCanvasFont(canvas, "Arial", 12, fsBold, Red);
         canvas.Brush.Style = BrushStyle::Clear;
         canvas.TextOut(160, 10, "INTERCEPT!");
         Delay(5);

@@ -224,9 +224,7 @@ void Tf_mapa::Timer1Timer() {
     if (chapter != VisitStationChapter && chapter != RobBankChapter) return;
     ::Canvas& canvas = Canvas();
     CanvasStateGuard keep(canvas);
-    canvas.Font = GameFont{};
-    canvas.Font.Size = 12;
-    canvas.Font.Style = fsBold;
+    SetCanvasFont(canvas, "Arial", 12, fsBold, Black);
     canvas.Brush.Style = BrushStyle::Clear;
     if (chapter == VisitStationChapter) {
         ShadowedText(canvas, 410, 282, "Click Visit Station", Red, Yellow);

@@ -118,10 +118,7 @@ void Tf_mapa::FormPaint() {
     DrawClockPanel(0, 1, 1, canvas);
     DrawCountryInfoPanel(GameState.CurrentCountry, 618, 128, canvas, 1, 0);
 
-    canvas.Font = GameFont{};
-    canvas.Font.Size = 7;
-    canvas.Font.Style = fsBold;
-    canvas.Font.Color = Navy;
+    SetCanvasFont(canvas, "Arial", 7, fsBold, Navy);
     canvas.Brush.Style = BrushStyle::Clear;
     canvas.TextOut(618, 115, "You are in:");
 

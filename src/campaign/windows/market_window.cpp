@@ -270,9 +270,7 @@ void TF_BUY::DrawCategoryPicture() {
 // Small arms are weighed by the box of 100.
 void TF_BUY::DG2DrawCell(int column, int row, ::Canvas& canvas) {
     if (MarketCategory != 1 || column != WeightColumn || row < 1) return;
-    canvas.Font = GameFont{};
-    canvas.Font.Name = "ARIAL";
-    canvas.Font.Size = 7;
+    SetCanvasFont(canvas, "ARIAL", 7, 0, Black);
     canvas.TextOut(0, 0, "100x box");
 }
 

@@ -8,8 +8,8 @@
 #include "combat/windows/battle_drawing.h"
 #include "combat/windows/battle_window.h"
 #include "combat/windows/encounter_window.h"
-#include "core/colours.h"
 #include "core/combat_setup.h"
+#include "platform/canvas_helpers.h"
 #include "platform/canvas_state.h"
 
 #include <string>
@@ -101,9 +101,7 @@ void TF_COMBAT::DrawCombatTitle() {
     CanvasStateGuard keep(canvas);
     const CombatTitle title = BuildCombatTitle();
     canvas.Brush.Style = BrushStyle::Clear;
-    canvas.Font = GameFont{};
-    canvas.Font.Size = 8;
-    canvas.Font.Color = Black;
+    SetCanvasFont(canvas, "Arial", 8, 0, Black);
     canvas.TextOut(8, 2, title.Title);
     canvas.TextOut(474, 2, title.SecondLine);
     canvas.Font.Color = Yellow;

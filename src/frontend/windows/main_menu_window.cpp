@@ -5,7 +5,6 @@
 #include "campaign/unit_card_rules.h"
 #include "campaign/windows/coded_message_window.h"
 #include "campaign/windows/hub_window.h"
-#include "core/colours.h"
 #include "core/game_files.h"
 #include "core/game_paths.h"
 #include "core/sound_effects.h"
@@ -22,6 +21,7 @@
 #include "frontend/windows/startup_window.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 #include "platform/shell_service.h"
 
 TF_MENI* F_MENI = nullptr;
@@ -127,11 +127,7 @@ void TF_MENI::FormPaint() {
     logo.Transparent = true;
     canvas.Draw(523, 345, logo);
 
-    canvas.Font = GameFont{};
-    canvas.Font.Name = "ARIAL";
-    canvas.Font.Size = 9;
-    canvas.Font.Style = fsBold;
-    canvas.Font.Color = RGB(255, 0, 0);
+    SetCanvasFont(canvas, "ARIAL", 9, fsBold, Red);
     canvas.Brush.Style = BrushStyle::Clear;
     canvas.TextOut(670, 3, VersionLine());
 

@@ -1,6 +1,5 @@
 #include "frontend/windows/score_table_window.h"
 
-#include "core/colours.h"
 #include "core/scenario_record.h"
 #include "frontend/score_table_rules.h"
 #include "frontend/windows/main_menu_window.h"
@@ -8,6 +7,7 @@
 #include "frontend/windows/score_submission_window.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 
 TF_SKOR* F_SKOR = nullptr;
 
@@ -95,10 +95,7 @@ void TF_SKOR::DrawScoreTable() {
     for (int k = 0; k <= ScoreTableSize; ++k) canvas.Rectangle(2, 66 + 34 * k, 798, 83 + 34 * k);
 
     canvas.Brush.Style = BrushStyle::Clear;
-    canvas.Font = GameFont{};
-    canvas.Font.Size = 9;
-    canvas.Font.Style = fsBold;
-    canvas.Font.Color = Red;
+    SetCanvasFont(canvas, "Arial", 9, fsBold, Red);
     canvas.TextOut(NameColumn, 66, "NAME");
     canvas.TextOut(AgencyColumn, 66, AgencyWord);
     canvas.TextOut(TimeColumn, 66, "TIME");
