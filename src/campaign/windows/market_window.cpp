@@ -73,7 +73,9 @@ BandColours CardBand(u8 category, u8 subcategory) {
     case 2: return {Green, Yellow};
     case 3: return {Aqua, Navy};
     case 4: return {subcategory <= 2 ? Fuchsia : White, Black};
-    case 5: return {subcategory >= 4 && subcategory <= 6 ? Green : Silver, Black};
+    case 5:
+        if (subcategory >= 4 && subcategory <= 6) return {Green, Yellow};
+        return {Silver, Black};
     default: return {White, Black};
     }
 }
