@@ -65,7 +65,7 @@ void TF_LET::AnimateFlight(u8 kind, u8 stage) {
     enemy_.Transparent = true;
     underPlane_.SetSize(FlightSpriteWidth, FlightSpriteHeight);
 
-    const int steps = FlightSteps(stage);
+    const int steps = FlightMoveSteps(kind, stage);
     int x = FlightStartX(kind, stage);
     DrawPlaneFrame(x, FlightSpriteTop, FlightSpriteWidth, FlightSpriteHeight);
     if (kind == ReturnFlight) {

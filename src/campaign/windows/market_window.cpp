@@ -87,7 +87,9 @@ BandColours CardBand(u8 category, u8 subcategory) {
     case 2: return {PanelGreen, PanelYellow};
     case 3: return {Aqua, PanelNavy};
     case 4: return {subcategory <= 2 ? Fuchsia : PanelWhite, PanelBlack};
-    case 5: return {subcategory >= 4 && subcategory <= 6 ? PanelGreen : Silver, PanelBlack};
+    case 5:
+        if (subcategory >= 4 && subcategory <= 6) return {PanelGreen, PanelYellow};
+        return {Silver, PanelBlack};
     default: return {PanelWhite, PanelBlack};
     }
 }

@@ -124,6 +124,8 @@ void TF_BAZA::FormPaint() {
     canvas.Draw(0, 0, background);
     DrawStationPanel();
     label.LoadFromGameFile("\\SLI\\SCR\\baz\\BZlabH.BMP");
+    label.SetTransparentColour(White);
+    label.Transparent = true;
     canvas.Draw(0, 435, label);
     for (Image* image : {&IM1, &Im2, &IMtrans}) FillGrey(*image);
     leftFrame.LoadFromGameFile("\\SLI\\SCR\\BAZ\\BZrmLEFT.BMP");

@@ -83,6 +83,13 @@ void DrawPanelRow(Canvas& canvas, int px, const InfoCardRow& row, int t, u8 curr
     DrawPipRow(canvas, x0 + 1, top + 1, 2 - n, 8, 2, current, pip);
 }
 
+// The figure of a headquarters strength box: yellow on the Convert and Army
+// boxes, black on Legal and Urban, navy on Air.
+Colour BannerFigureColour(u8 category) {
+    if (category == StrengthConvert) return Yellow;
+    return StrengthCategory(category).Figure;
+}
+
 // The panel's rows stand two pixels lower than an info card's.
 constexpr int PanelRowDrop = 2;
 
@@ -139,7 +146,7 @@ void DrawSideStrengthBar(Canvas& canvas, u8 side) {
     canvas.Brush.Style = BrushStyle::Clear;
     SetFont(canvas, 13, fsBold, shadow);
     canvas.TextOut(x + indent + 1, 240, std::to_string(value));
-    canvas.Font.Color = colours.Figure;
+    canvas.Font.Color = BannerFigureColour(category);
     canvas.TextOut(x + indent, 239, std::to_string(value));
 }
 
