@@ -8,6 +8,7 @@ constexpr u8 AircraftCategory = 3;
 constexpr u8 CargoPlaneSubcategory = 2;
 constexpr u8 UncountedAircraftSubcategory = 4;
 constexpr u8 MostAircraftShown = 5;
+constexpr u8 FullFlightStage = 4;
 
 bool StartsMidway(u8 kind) {
     return kind == ContinuedFlight || kind == ReturnFlight;
@@ -27,6 +28,11 @@ int FlightSteps(u8 stage) {
 
 int FlightStartX(u8 kind, u8 stage) {
     return StartsMidway(kind) ? FlightStartLeft + FlightStepPixels * FlightSteps(stage) : FlightStartLeft;
+}
+
+int FlightMoveSteps(u8 kind, u8 stage) {
+    if (kind == ContinuedFlight) return std::max(0, FlightSteps(FullFlightStage) - FlightSteps(stage));
+    return FlightSteps(stage);
 }
 
 EscortAircraft CountEscortAircraft() {

@@ -25,6 +25,10 @@ int FlightSteps(u8 stage);
 // The sprite's left edge at the start: a continued or returning flight
 // starts where the interception of that stage left the plane.
 int FlightStartX(u8 kind, u8 stage);
+// The steps the plane moves in a flight: a continued flight covers only the
+// rest of a full flight's way, from where the interception of its stage
+// stopped the plane; the others move the steps of their stage.
+int FlightMoveSteps(u8 kind, u8 stage);
 
 // The escort's aircraft that the sprite shows, each count at most 5.
 struct EscortAircraft {

@@ -5,6 +5,7 @@
 #include "campaign/flight_time.h"
 #include "campaign/journey_screens.h"
 #include "campaign/market_rules.h"
+#include "campaign/mission_goal.h"
 #include "combat/encounter_chances.h"
 #include "combat/encounter_start.h"
 #include "core/country_record.h"
@@ -24,7 +25,6 @@ constexpr u16 MilesPerMapPixel = 32;
 constexpr u8 MeetAgencyEvent = 44;
 constexpr u8 TurnedBack = 100;
 constexpr u8 MustLeaveCountry = 101;
-constexpr u8 MissionWon = 1;
 constexpr u8 MissionLost = 255;
 
 struct WorldPoint {
@@ -36,10 +36,6 @@ WorldPoint PointTowards(u16 country, u16 other) {
         return {RussiaEuropeanX, RussiaEuropeanY};
     const CountryRecord& c = Countries[country];
     return {static_cast<u16>(c.WorldX), static_cast<u16>(c.WorldY)};
-}
-
-bool MissionDecided() {
-    return GameState.MissionResult == MissionWon || GameState.MissionResult == MissionLost;
 }
 
 void MustLeave() {

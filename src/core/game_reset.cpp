@@ -1,17 +1,10 @@
 #include "core/game_reset.h"
 
+#include "core/colours.h"
 #include "core/combat_setup.h"
 #include "core/unit_type.h"
 
-namespace {
-constexpr Colour Green = RGB(0, 128, 0);
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Silver = RGB(192, 192, 192);
-constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour Lime = RGB(0, 255, 0);
-constexpr Colour Navy = RGB(0, 0, 128);
-constexpr Colour Black = RGB(0, 0, 0);
-} // namespace
+namespace {} // namespace
 
 void InitStatusColours() {
     struct Pair {

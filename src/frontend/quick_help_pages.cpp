@@ -1,10 +1,9 @@
 #include "frontend/quick_help_pages.h"
+#include "core/colours.h"
 
 #include <array>
 
 namespace {
-constexpr Colour Navy = RGB(0, 0, 128);
-constexpr Colour Yellow = RGB(255, 255, 0);
 
 struct QuickHelpPage {
     const char* picture;

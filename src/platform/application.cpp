@@ -7,6 +7,7 @@
 #include "platform/stage.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 ApplicationObject Application;
 
@@ -19,8 +20,9 @@ void ApplicationObject::Initialize() {
     SetFontPixelsPerInch(Screen().Query().PixelsPerInch);
 }
 
-void ApplicationObject::Adopt(std::unique_ptr<Form> form) {
+void ApplicationObject::Adopt(std::unique_ptr<Form> form, std::function<void()> forget) {
     forms_.push_back(std::move(form));
+    forgets_.push_back(std::move(forget));
 }
 
 void ApplicationObject::Run() {
@@ -33,6 +35,15 @@ void ApplicationObject::Terminate() {
     QCoreApplication::exit(0);
 }
 
+void ApplicationObject::ClearTermination() {
+    if (!terminated_) return;
+    terminated_ = false;
+    // Qt refuses every new event loop once told to quit, until its main loop
+    // has run again: one turn of it that quits at once clears that.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 void ApplicationObject::ProcessMessages() {
     QCoreApplication::processEvents();
 }
@@ -42,5 +53,9 @@ void ApplicationObject::Minimize() {
 }
 
 void ApplicationObject::FreeForms() {
-    while (!forms_.empty()) forms_.pop_back();
+    while (!forms_.empty()) {
+        forms_.pop_back();
+        forgets_.back()();
+        forgets_.pop_back();
+    }
 }

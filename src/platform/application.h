@@ -4,6 +4,7 @@
 
 #include "platform/form.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +18,14 @@ class ApplicationObject {
     void Initialize();
 
     // Creates a window once; the first one created is the main window.
+    // Freeing the window clears its instance again if that still points at it.
     template <class T> void CreateForm(T*& instance) {
         auto form = std::make_unique<T>();
-        instance = form.get();
-        Adopt(std::move(form));
+        T* created = form.get();
+        instance = created;
+        Adopt(std::move(form), [&instance, created] {
+            if (instance == created) instance = nullptr;
+        });
     }
     Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
     const std::vector<std::unique_ptr<Form>>& Forms() const { return forms_; }
@@ -30,14 +35,18 @@ class ApplicationObject {
     // Ends every message loop, modal ones included.
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // Lets message loops run again after Terminate: a test program runs one
+    // game after another in a single process.
+    void ClearTermination();
     void ProcessMessages();
     void Minimize();
     // Frees the windows, last created first.
     void FreeForms();
 
   private:
-    void Adopt(std::unique_ptr<Form> form);
+    void Adopt(std::unique_ptr<Form> form, std::function<void()> forget);
     std::vector<std::unique_ptr<Form>> forms_;
+    std::vector<std::function<void()>> forgets_; // one a window, in creation order
     bool terminated_ = false;
 };
 

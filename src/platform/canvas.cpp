@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -236,33 +237,38 @@ void Canvas::FloodFill(int x, int y, Colour colour, FillStyle style) {
     const int width = target_->width(), height = target_->height();
     const QRgb edge = ToQRgb(colour) & 0x00FFFFFFu;
     const QRgb fill = ToQRgb(Brush.Color);
-    auto at = [&](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(target_->scanLine(py))[px]; };
-    auto fillable = [&](int px, int py) {
-        const bool same = (at(px, py) & 0x00FFFFFFu) == edge;
-        return style == FillStyle::Border ? !same : same;
+    const bool border = style == FillStyle::Border;
+    // The hub fills every country at every paint: the pixels are reached
+    // through row pointers taken once, not through the image's accessors.
+    QRgb* const pixels = reinterpret_cast<QRgb*>(target_->bits());
+    const std::size_t stride = static_cast<std::size_t>(target_->bytesPerLine()) / sizeof(QRgb);
+    std::vector<unsigned char> filled(static_cast<std::size_t>(width) * height, 0);
+    unsigned char* const done = filled.data();
+    auto open = [&](int px, int py) {
+        if (done[static_cast<std::size_t>(py) * width + px]) return false;
+        const bool same = (pixels[static_cast<std::size_t>(py) * stride + px] & 0x00FFFFFFu) == edge;
+        return border ? !same : same;
     };
-    std::vector<bool> done(static_cast<std::size_t>(width) * height, false);
-    auto seen = [&](int px, int py) { return done[static_cast<std::size_t>(py) * width + px]; };
-    if (!fillable(x, y)) return;
+    if (!open(x, y)) return;
     std::vector<Point> pending{{x, y}};
     while (!pending.empty()) {
         const Point seed = pending.back();
         pending.pop_back();
-        if (seen(seed.X, seed.Y) || !fillable(seed.X, seed.Y)) continue;
+        if (!open(seed.X, seed.Y)) continue;
         int left = seed.X, right = seed.X;
-        while (left > 0 && !seen(left - 1, seed.Y) && fillable(left - 1, seed.Y)) --left;
-        while (right < width - 1 && !seen(right + 1, seed.Y) && fillable(right + 1, seed.Y)) ++right;
-        for (int px = left; px <= right; ++px) {
-            at(px, seed.Y) = fill;
-            done[static_cast<std::size_t>(seed.Y) * width + px] = true;
-        }
+        while (left > 0 && open(left - 1, seed.Y)) --left;
+        while (right < width - 1 && open(right + 1, seed.Y)) ++right;
+        QRgb* const row = pixels + static_cast<std::size_t>(seed.Y) * stride;
+        std::fill(row + left, row + right + 1, fill);
+        unsigned char* const doneRow = done + static_cast<std::size_t>(seed.Y) * width;
+        std::fill(doneRow + left, doneRow + right + 1, 1);
         for (int py : {seed.Y - 1, seed.Y + 1}) {
             if (py < 0 || py >= height) continue;
             bool inRun = false;
             for (int px = left; px <= right; ++px) {
-                const bool open = !seen(px, py) && fillable(px, py);
-                if (open && !inRun) pending.push_back({px, py});
-                inRun = open;
+                const bool fillable = open(px, py);
+                if (fillable && !inRun) pending.push_back({px, py});
+                inRun = fillable;
             }
         }
     }

@@ -50,8 +50,12 @@ TEST(FlightPath, AContinuedFlightEndsWhereAFullFlightEnds) {
     EXPECT_EQ(fullEnd, 320);
     for (u8 stage : {2, 3}) {
         SCOPED_TRACE(stage);
-        const int rest = (fullEnd - FlightStartX(ContinuedFlight, stage)) / FlightStepPixels;
-        EXPECT_EQ(rest, stage == 2 ? 15 : 6);
+        const int steps = FlightMoveSteps(ContinuedFlight, stage);
+        EXPECT_EQ(steps, stage == 2 ? 15 : 6);
+        EXPECT_EQ(FlightStartX(ContinuedFlight, stage) + FlightStepPixels * steps, fullEnd);
+        // The interception and the way back move the steps of their stage.
+        EXPECT_EQ(FlightMoveSteps(InterceptedFlight, stage), FlightSteps(stage));
+        EXPECT_EQ(FlightMoveSteps(ReturnFlight, stage), FlightSteps(stage));
     }
     // The way back starts where the interception left the plane.
     EXPECT_EQ(FlightStartX(ReturnFlight, 3), 20 + 240);

@@ -1,5 +1,6 @@
 #include "campaign/enemy_movements.h"
 #include "core/agency_profit.h"
+#include "core/agency_units.h"
 #include "core/countries.h"
 #include "core/game_setup.h"
 #include "core/location_codes.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -342,4 +344,61 @@ TEST_F(ScenarioSetupTest, EnemyGroupsArePlacedAwayFromStationsAndArmed) {
     EXPECT_EQ(armed, 9);
     EXPECT_EQ(EnemyGroups[4].Boss, 0);
     EXPECT_TRUE(HasStationInCountry(6));
+}
+
+namespace {
+// Every record a mission start writes or reads.
+struct StartedMission {
+    GameStateRecord Game;
+    decltype(AgencyUnits) Units;
+    decltype(Stations) Bases;
+    decltype(EnemyGroups) Groups;
+    decltype(Countries) World;
+    std::vector<std::pair<u8, u8>> Quota; // count and region of each status
+    UnitList Market;
+    decltype(UnitCatalogue) Catalogue;
+};
+
+StartedMission TakeRecords() {
+    std::vector<std::pair<u8, u8>> quota;
+    for (const WorldSituationQuotaEntry& entry : WorldSituationQuota)
+        quota.emplace_back(entry.Count, entry.Region);
+    return {GameState, AgencyUnits, Stations, EnemyGroups, Countries, quota, CountryMarket, UnitCatalogue};
+}
+} // namespace
+
+// Back at the menu a new game starts from the reset records alone: on the
+// same clock the second mission comes out as if it were the first of the run.
+TEST_F(ScenarioSetupTest, ASecondMissionKeepsNothingOfTheFirst) {
+    const FakeClock start = clock;
+    const auto startFromMenu = [&](u8 index) {
+        clock.ticks = start.ticks;
+        clock.timeOfDay = start.timeOfDay;
+        clock.monotonic = start.monotonic;
+        ResetGameData();
+        SetupScenario(index);
+    };
+    struct Pair {
+        u8 first, second;
+    };
+    for (const Pair pair : {Pair{10, 9}, Pair{9, 5}, Pair{5, 1}}) {
+        SCOPED_TRACE(int(pair.first) * 100 + pair.second);
+        startFromMenu(pair.second);
+        const StartedMission alone = TakeRecords();
+
+        startFromMenu(pair.first);
+        AddAgencyUnit(1, OwnCharacterMode, 0);
+        clock.Advance(86400);
+        startFromMenu(pair.second);
+        const StartedMission after = TakeRecords();
+
+        EXPECT_TRUE(after.Game == alone.Game);
+        EXPECT_TRUE(after.Units == alone.Units);
+        EXPECT_TRUE(after.Bases == alone.Bases);
+        EXPECT_TRUE(after.Groups == alone.Groups);
+        EXPECT_TRUE(after.World == alone.World);
+        EXPECT_TRUE(after.Quota == alone.Quota);
+        EXPECT_TRUE(after.Market == alone.Market);
+        EXPECT_TRUE(after.Catalogue == alone.Catalogue);
+    }
 }

@@ -29,42 +29,42 @@ void DrawPortrait(Canvas& canvas, int x, int y) {
 }
 
 void DrawNames(Canvas& canvas, int x, int y) {
-    SetPanelFont(canvas, "ARIAL", 9, fsBold, PanelNavy);
+    SetCanvasFont(canvas, "ARIAL", 9, fsBold, Navy);
     ClearText(canvas, x + 16, y + 23, GameState.PlayerName.View());
     ClearText(canvas, x + 16, y + 38, GameState.AgencyName.View());
-    canvas.Font.Color = PanelYellow;
+    canvas.Font.Color = Yellow;
     ClearText(canvas, x + 15, y + 22, GameState.PlayerName.View());
     ClearText(canvas, x + 15, y + 37, GameState.AgencyName.View());
 }
 
 void DrawCash(Canvas& canvas, int x, int y) {
-    PanelBox(canvas, {x + 15, y + 55, x + 142, y + 71}, PanelYellow);
-    SetPanelFont(canvas, "ARIAL", 7, fsBold, PanelRed);
+    SolidBox(canvas, {x + 15, y + 55, x + 142, y + 71}, Yellow);
+    SetCanvasFont(canvas, "ARIAL", 7, fsBold, Red);
     ClearText(canvas, x + 15, y + 54, "Cash");
     canvas.Font.Size = 12;
     ClearText(canvas, x + 41, y + 55, FormatMoney(GameState.Cash).View());
 }
 
 void DrawCargoAndSpeed(Canvas& canvas, int x, int y) {
-    PanelBox(canvas, {x + 14, y + 126, x + 74, y + 154}, PanelGreen);
-    PanelBox(canvas, {x + 76, y + 126, x + 136, y + 154}, PanelNavy);
-    PanelBox(canvas, {x + 138, y + 126, x + 198, y + 154}, PanelBlue);
-    SetPanelFont(canvas, "ARIAL", 8, 0, PanelYellow);
+    SolidBox(canvas, {x + 14, y + 126, x + 74, y + 154}, Green);
+    SolidBox(canvas, {x + 76, y + 126, x + 136, y + 154}, Navy);
+    SolidBox(canvas, {x + 138, y + 126, x + 198, y + 154}, Blue);
+    SetCanvasFont(canvas, "ARIAL", 8, 0, Yellow);
     ClearText(canvas, x + 16, y + 126, "Free Cargo");
     ClearText(canvas, x + 77, y + 126, "Max. Cargo");
     ClearText(canvas, x + 140, y + 126, "Speed");
-    SetPanelFont(canvas, "ARIAL", 11, fsBold, PanelYellow);
+    SetCanvasFont(canvas, "ARIAL", 11, fsBold, Yellow);
     ClearText(canvas, x + 16, y + 138, FormatWeight(GameState.FreeCargo).View());
     ClearText(canvas, x + 77, y + 138, FormatWeight(GameState.MaxCargo).View());
     ClearText(canvas, x + 140, y + 138, std::to_string(GameState.TravelSpeed) + "mph");
 
-    PanelBox(canvas, {x + 15, y + 157, x + 15 + CargoBarLength, y + 165}, PanelRed);
+    SolidBox(canvas, {x + 15, y + 157, x + 15 + CargoBarLength, y + 165}, Red);
     const int fill = CargoBarFill(GameState.FreeCargo, GameState.MaxCargo);
-    if (fill > 0) PanelBox(canvas, {x + 15, y + 157, x + 15 + fill, y + 165}, PanelGreen);
+    if (fill > 0) SolidBox(canvas, {x + 15, y + 157, x + 15 + fill, y + 165}, Green);
 }
 
 void DrawLocation(Canvas& canvas, int x, int y) {
-    SetPanelFont(canvas, "ARIAL", 8, 0, PanelYellow);
+    SetCanvasFont(canvas, "ARIAL", 8, 0, Yellow);
     ClearText(canvas, x + 15, y + 170, "You are in:");
     const u8 country = GameState.CurrentCountry;
     DrawCountryFlag(canvas, x + 72, y + 170, country);
@@ -79,8 +79,8 @@ void DrawAgencyPanel(Canvas& canvas, u16 x, u16 y) {
     frame.Transparent = true;
     canvas.Draw(x, y, frame);
 
-    PanelBox(canvas, {x + 13, y + 20, x + 213, y + 200}, PanelGrey);
-    PanelBox(canvas, {x + PortraitLeft, y + PortraitTop, x + PortraitLeft + PortraitBox, y + 71}, PanelBlack);
+    SolidBox(canvas, {x + 13, y + 20, x + 213, y + 200}, Grey);
+    SolidBox(canvas, {x + PortraitLeft, y + PortraitTop, x + PortraitLeft + PortraitBox, y + 71}, Black);
     DrawPortrait(canvas, x, y);
     DrawNames(canvas, x, y);
     DrawCash(canvas, x, y);
@@ -103,8 +103,8 @@ void DrawClockPanel(u16 x, u16 y, u8 withBackground, Canvas& canvas) {
         background.LoadFromGameFile("\\SLI\\SCR\\TRAM.bmp");
         canvas.Draw(x, y, background);
     }
-    PanelBox(canvas, {x + 8, y + 18, x + 73, y + 32}, PanelBlack);
-    SetPanelFont(canvas, "ARIAL", 11, fsBold, PanelYellow);
+    SolidBox(canvas, {x + 8, y + 18, x + 73, y + 32}, Black);
+    SetCanvasFont(canvas, "ARIAL", 11, fsBold, Yellow);
     ClearText(canvas, x + 8 + ClockDayShift(GameState.Day), y + 18, std::to_string(GameState.Day));
     ClearText(canvas, x + 37, y + 18, FormatClock().View());
 }

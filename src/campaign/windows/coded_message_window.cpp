@@ -1,6 +1,7 @@
 #include "campaign/windows/coded_message_window.h"
 
 #include "campaign/coded_message_rules.h"
+#include "campaign/windows/side_panels.h"
 #include "core/sound_effects.h"
 #include "platform/bitmap.h"
 
@@ -79,6 +80,7 @@ void TF_PORraz::FormPaint() {
     Bitmap background;
     background.LoadFromGameFile("\\SLI\\SCR\\FULL\\NEBO1.JPG");
     Canvas().Draw(0, 0, background);
+    DrawShadowFrame(Canvas(), static_cast<u16>(ClientWidth()), static_cast<u16>(ClientHeight()));
 }
 
 void TF_PORraz::BT1Click() {

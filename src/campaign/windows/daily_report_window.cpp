@@ -9,6 +9,7 @@
 #include "core/windows/shared_images.h"
 #include "frontend/objective_text.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 
 #include <algorithm>
 
@@ -16,31 +17,13 @@ TF_noviDan* F_noviDan = nullptr;
 
 namespace {
 
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Blue = RGB(0, 0, 255);
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Navy = RGB(0, 0, 128);
-constexpr Colour Green = RGB(0, 128, 0);
-constexpr Colour Grey = RGB(128, 128, 128);
 constexpr std::size_t ObjectiveLength = 219;
 constexpr int MoneyRight = 505;
-
-void SetArial(Canvas& canvas, int size, u8 style, Colour colour) {
-    canvas.Font = GameFont{};
-    canvas.Font.Name = "Arial";
-    canvas.Font.Size = size;
-    canvas.Font.Style = style;
-    canvas.Font.Color = colour;
-}
 
 void Line(Canvas& canvas, Colour colour, int x0, int y0, int x1, int y1) {
     canvas.Pen = CanvasPen{colour, 1, PenMode::Copy};
     canvas.MoveTo(x0, y0);
     canvas.LineTo(x1, y1);
-}
-
-void TextEndingAt(Canvas& canvas, int right, int y, const std::string& text) {
-    canvas.TextOut(right - canvas.TextWidth(text), y, text);
 }
 
 std::string StationTypeName(u8 type) {
@@ -85,9 +68,9 @@ void TF_noviDan::FormPaint() {
 
     canvas.Brush.Style = BrushStyle::Clear;
     DrawObjective();
-    SetArial(canvas, 12, fsBold, Black);
+    SetCanvasFont(canvas, "Arial", 12, fsBold, Black);
     canvas.TextOut(20, 5, "End of Day " + std::to_string(GameState.Day - 1));
-    SetArial(canvas, 10, fsBold, Black);
+    SetCanvasFont(canvas, "Arial", 10, fsBold, Black);
     canvas.TextOut(20, 20, "Daily Report");
     DrawStationProfits();
 }
@@ -99,15 +82,15 @@ void TF_noviDan::DrawObjective() {
         ("Mission Objective: " +
          BuildObjectiveText(game.MissionGoal, game.GoalTarget, game.GoalAmount, true, game.DeadlineDay))
             .substr(0, ObjectiveLength);
-    SetArial(canvas, 11, fsBold, Yellow);
+    SetCanvasFont(canvas, "Arial", 11, fsBold, Yellow);
     canvas.TextOut((ClientWidth() - canvas.TextWidth(text)) / 2, 324, text);
 }
 
 void TF_noviDan::DrawStationProfits() {
     ::Canvas& canvas = Canvas();
-    SetArial(canvas, 10, fsBold, Navy);
+    SetCanvasFont(canvas, "Arial", 10, fsBold, Navy);
     canvas.TextOut(320, 15, "Profit for " + std::string(AgencyWord) + " " + StationWord + "s");
-    SetArial(canvas, 8, 0, Black);
+    SetCanvasFont(canvas, "Arial", 8, 0, Black);
     canvas.TextOut(320, 30, "Type");
     canvas.TextOut(380, 30, "Location");
     canvas.TextOut(455, 30, "Daily profit");
@@ -120,9 +103,9 @@ void TF_noviDan::DrawStationProfits() {
         if (station.Type == 0) continue;
         const int y = 30 + ++row * rowHeight;
         StationIcons.Draw(canvas, 319, y, station.Type - 1);
-        SetArial(canvas, 8, 0, Black);
+        SetCanvasFont(canvas, "Arial", 8, 0, Black);
         canvas.TextOut(335, y, StationTypeName(station.Type));
-        SetArial(canvas, 8, fsBold, Black);
+        SetCanvasFont(canvas, "Arial", 8, fsBold, Black);
         canvas.TextOut(380, y, Countries[station.Country].Name.Str());
         const i32 profit = ComputeStationPrice(station.Country, station.Type, true);
         canvas.Font.Color = Green;
@@ -134,7 +117,7 @@ void TF_noviDan::DrawStationProfits() {
     // ends the paint there.
     if (total > 0) {
         const int y = 30 + ++row * rowHeight;
-        SetArial(canvas, 8, fsBold, Black);
+        SetCanvasFont(canvas, "Arial", 8, fsBold, Black);
         canvas.TextOut(405, y + 4, "Total:");
         canvas.Font.Color = Green;
         TextEndingAt(canvas, MoneyRight, y + 4, std::to_string(Tag) + "x " + FormatMoney(total).Str());
@@ -150,16 +133,16 @@ void TF_noviDan::DrawStationProfits() {
 
 void TF_noviDan::DrawWorldNews() {
     ::Canvas& canvas = Canvas();
-    SetArial(canvas, 10, fsBold, Navy);
+    SetCanvasFont(canvas, "Arial", 10, fsBold, Navy);
     canvas.TextOut(20, 48, "World News:");
     const int count = std::min<int>(WorldNews[0].OldStatus, WorldNews.Last);
-    SetArial(canvas, 8, fsBold, Black);
+    SetCanvasFont(canvas, "Arial", 8, fsBold, Black);
     if (count == 0) canvas.TextOut(20, 63, "None");
     for (int i = 1; i <= count; ++i) {
         const WorldNewsEntry& entry = WorldNews[i];
         Line(canvas, Black, 20, 61 + 14 * i, 300, 61 + 14 * i);
         DrawStatusBadge(static_cast<i8>(entry.NewStatus), canvas, 20, static_cast<u16>(50 + 14 * i), 0);
-        SetArial(canvas, 8, fsBold, Black);
+        SetCanvasFont(canvas, "Arial", 8, fsBold, Black);
         canvas.Brush.Style = BrushStyle::Clear;
         canvas.TextOut(104, 48 + 14 * i, WorldNewsText(entry));
     }
@@ -167,10 +150,10 @@ void TF_noviDan::DrawWorldNews() {
 
 void TF_noviDan::DrawEnemyActivity(int rowHeight) {
     ::Canvas& canvas = Canvas();
-    SetArial(canvas, 10, fsBold, Navy);
+    SetCanvasFont(canvas, "Arial", 10, fsBold, Navy);
     canvas.TextOut(20, 255, "Enemy Activity:");
     if (EnemyMovementLog[0].Group == 0) {
-        SetArial(canvas, 8, fsBold, Black);
+        SetCanvasFont(canvas, "Arial", 8, fsBold, Black);
         canvas.TextOut(20, 255 + rowHeight, "None");
         return;
     }
@@ -178,9 +161,9 @@ void TF_noviDan::DrawEnemyActivity(int rowHeight) {
     if (sightings.empty()) canvas.TextOut(10, 269, "No recorded enemy movement");
     int line = 0;
     for (const EnemySighting& sighting : sightings) {
-        SetArial(canvas, 8, 0, Black);
+        SetCanvasFont(canvas, "Arial", 8, 0, Black);
         canvas.TextOut(10, 255 + 14 * ++line, sighting.Observer);
-        SetArial(canvas, 8, fsBold, Black);
+        SetCanvasFont(canvas, "Arial", 8, fsBold, Black);
         canvas.TextOut(30, 255 + 14 * ++line - 4, sighting.Event);
     }
 }

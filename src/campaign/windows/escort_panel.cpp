@@ -26,7 +26,7 @@ void LoadStripPicture(const UnitType& type, Bitmap& picture) {
 }
 
 void DrawUnitBox(Canvas& canvas, int left, int top, u16 typeNumber) {
-    PanelBox(canvas, {left, top, left + BoxSize, top + BoxSize}, PanelBlack);
+    SolidBox(canvas, {left, top, left + BoxSize, top + BoxSize}, Black);
     Bitmap picture;
     LoadStripPicture(UnitCatalogue[typeNumber], picture);
     if (picture.Empty()) return;
@@ -46,16 +46,16 @@ void DrawEscortPanel(Canvas& canvas, u16 x, u16 y, u8 location) {
         Bitmap frame;
         frame.LoadFromGameFile("\\SLI\\SCR\\LABEL\\labESC.BMP");
         frame.Transparent = true;
-        frame.SetTransparentColour(PanelWhite);
+        frame.SetTransparentColour(White);
         canvas.Draw(x, y - 15, frame);
     }
     const CanvasStateGuard keep(canvas);
-    SetPanelFont(canvas, "ARIAL", 8, 0, PanelYellow);
+    SetCanvasFont(canvas, "ARIAL", 8, 0, Yellow);
     if (location == 0)
-        BandText(canvas, x + 27, y + 22, std::string("  ") + AgencyWord + " Escort Units  ", PanelBlue);
+        BandText(canvas, x + 27, y + 22, std::string("  ") + AgencyWord + " Escort Units  ", Blue);
     const std::string profit =
         std::string("  ") + AgencyWord + " Profit: " + FormatMoney(ComputeProfit()).Str() + " ";
-    BandText(canvas, x + ProfitLineEnd - canvas.TextWidth(profit), y + 22, profit, PanelGreen);
+    BandText(canvas, x + ProfitLineEnd - canvas.TextWidth(profit), y + 22, profit, Green);
 
     int n = 0;
     for (const u8 slot : StripUnitSlots(location)) {

@@ -26,11 +26,6 @@ const Rect GridArea{EscortGridLeft, EscortGridTop, EscortGridLeft + EscortGridWi
                     EscortGridTop + EscortGridHeight};
 const Rect DetailArea{244, 130, 434, 207};
 
-void Fill(Canvas& canvas, const Rect& rect, Colour colour) {
-    canvas.Brush = CanvasBrush{colour, BrushStyle::Solid};
-    canvas.FillRect(rect);
-}
-
 // The part of a rectangle inside another.
 Rect Within(const Rect& rect, const Rect& bounds) {
     return {std::max(rect.Left, bounds.Left), std::max(rect.Top, bounds.Top),
@@ -62,17 +57,16 @@ TF_pratnja::TF_pratnja()
     : Form({"TF_pratnja", "F_pratnja", FormKind::FullScreen, 790, 500}), Label1(*this), lbNatpis(*this),
       btGORE(*this, "UP"), btDOLE(*this, "Down"), sbtREPAIR(*this, "Repair Unit"),
       sbtProdaj(*this, "Sell Unit"), Button1(*this, "Close"), btMINIMIZE(*this, "_") {
-    for (auto [label, x, y, colour] :
-         {std::tuple{&Label1, 238, 4, PanelNavy}, {&lbNatpis, 237, 2, PanelYellow}}) {
+    for (auto [label, x, y, colour] : {std::tuple{&Label1, 238, 4, Navy}, {&lbNatpis, 237, 2, Yellow}}) {
         label->SetFont(ArialPixels(16, fsBold, colour));
         label->SetTransparent(true);
         label->SetAutoSize(true);
         label->SetBounds(x, y, 250, 20);
         label->SetCaption("Company Escort Units");
     }
-    sbtREPAIR.SetFont(ArialPixels(13, fsBold, PanelBlack));
+    sbtREPAIR.SetFont(ArialPixels(13, fsBold, Black));
     sbtREPAIR.SetBounds(367, 296, 97, 25);
-    sbtProdaj.SetFont(ArialPixels(13, fsBold, PanelBlack));
+    sbtProdaj.SetFont(ArialPixels(13, fsBold, Black));
     sbtProdaj.SetBounds(367, 332, 97, 25);
     Button1.SetBounds(683, 2, 81, 18);
     btMINIMIZE.SetBounds(765, 2, 25, 18);
@@ -102,7 +96,7 @@ void TF_pratnja::FormPaint() {
     Bitmap background;
     background.LoadFromGameFile("\\SLI\\SCR\\FULL\\GRAD2.JPG");
     canvas.Draw(0, 0, background);
-    DrawImageCredit(235, 587, canvas, PanelNavy, PanelBlack, 3);
+    DrawImageCredit(235, 587, canvas, Navy, Black, 3);
     DrawEscortGrid();
     DrawAgencyPanel(canvas, 600, 415);
     DrawLabelPictures();
@@ -113,14 +107,14 @@ void TF_pratnja::DrawLabelPictures() {
     ::Canvas& canvas = Canvas();
     DrawPicture(canvas, 224, 98, "\\SLI\\SCR\\LABEL\\LUK.BMP", std::nullopt);
     DrawPicture(canvas, 224, 110, "\\SLI\\SCR\\LABEL\\PRbox.BMP", std::nullopt);
-    DrawPicture(canvas, 209, 2, "\\SLI\\SCR\\LABEL\\PRlamD.BMP", PanelWhite);
-    DrawPicture(canvas, 2, 2, "\\SLI\\SCR\\LABEL\\PRlamL.BMP", PanelWhite);
-    DrawPicture(canvas, 17, 2, "\\SLI\\SCR\\LABEL\\lamH1.BMP", PanelWhite);
+    DrawPicture(canvas, 209, 2, "\\SLI\\SCR\\LABEL\\PRlamD.BMP", White);
+    DrawPicture(canvas, 2, 2, "\\SLI\\SCR\\LABEL\\PRlamL.BMP", White);
+    DrawPicture(canvas, 17, 2, "\\SLI\\SCR\\LABEL\\lamH1.BMP", White);
 }
 
 void TF_pratnja::DrawEscortGrid() {
     ::Canvas& canvas = Canvas();
-    Fill(canvas, GridArea, PanelGrey);
+    FillArea(canvas, GridArea, Grey);
     for (int j = 1; j <= EscortVisibleSlots; ++j) {
         const int entry = EscortEntryAtPosition(j);
         if (EscortEntryEmpty(entry)) continue;
@@ -133,7 +127,7 @@ void TF_pratnja::DrawEscortGrid() {
 void TF_pratnja::ScrollEscortGrid(i8 direction) {
     ::Canvas& grid = EscortGridBitmap.Canvas();
     const bool down = direction > 0;
-    Fill(grid, {0, 0, EscortGridBitmap.Width(), EscortGridBitmap.Height()}, PanelGrey);
+    FillArea(grid, {0, 0, EscortGridBitmap.Width(), EscortGridBitmap.Height()}, Grey);
     const int shownTop = down ? 0 : EscortSlotPitch;
     grid.CopyRect({0, shownTop, EscortGridWidth, shownTop + EscortGridHeight}, Canvas(), GridArea);
 
@@ -184,7 +178,7 @@ void TF_pratnja::ClearEscortSlot(u8 entry) {
     const int left = CardLeft + EscortSlotPitch * (cell.Column - 1);
     const int top = CardTop + EscortSlotPitch * (cell.VisibleRow - 1);
     // A place scrolled out of sight is not painted over the screen around the grid.
-    Fill(Canvas(), Within({left, top, left + FieldSize, top + CardPlaceHeight}, GridArea), PanelGrey);
+    FillArea(Canvas(), Within({left, top, left + FieldSize, top + CardPlaceHeight}, GridArea), Grey);
     EmptyEscortEntry(entry);
 }
 
@@ -220,7 +214,7 @@ void TF_pratnja::sbtProdajClick() {
     SellSelectedEscortUnit(price);
     DrawAgencyPanel(Canvas(), 600, 415);
     ClearEscortSlot(entry);
-    Fill(Canvas(), DetailArea, PanelBlack);
+    FillArea(Canvas(), DetailArea, Black);
     CheckMissionGoal(0, 0);
     if (GameState.MissionResult == 1) Close();
 }

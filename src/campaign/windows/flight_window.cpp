@@ -4,12 +4,12 @@
 #include "campaign/windows/side_panels.h"
 #include "core/game_clock.h"
 #include "core/random_numbers.h"
+#include "platform/canvas_helpers.h"
 
 TF_LET* F_LET = nullptr;
 
 namespace {
 
-constexpr Colour Red = RGB(255, 0, 0);
 constexpr int InterceptorOffset = 90;
 
 } // namespace
@@ -65,7 +65,7 @@ void TF_LET::AnimateFlight(u8 kind, u8 stage) {
     enemy_.Transparent = true;
     underPlane_.SetSize(FlightSpriteWidth, FlightSpriteHeight);
 
-    const int steps = FlightSteps(stage);
+    const int steps = FlightMoveSteps(kind, stage);
     int x = FlightStartX(kind, stage);
     DrawPlaneFrame(x, FlightSpriteTop, FlightSpriteWidth, FlightSpriteHeight);
     if (kind == ReturnFlight) {
@@ -84,11 +84,7 @@ void TF_LET::AnimateFlight(u8 kind, u8 stage) {
         DrawInterceptor(x);
         Delay(75);
         ::Canvas& canvas = Canvas();
-        canvas.Font = GameFont{};
-        canvas.Font.Name = "Arial";
-        canvas.Font.Size = 12;
-        canvas.Font.Style = fsBold;
-        canvas.Font.Color = Red;
+        SetCanvasFont(canvas, "Arial", 12, fsBold, Red);
         canvas.Brush.Style = BrushStyle::Clear;
         canvas.TextOut(160, 10, "INTERCEPT!");
         Delay(5);

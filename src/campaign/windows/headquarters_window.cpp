@@ -53,7 +53,7 @@ void TF_HQ::FormPaint() {
 
 void TF_HQ::DrawWorldStatusTable() {
     ::Canvas& canvas = Canvas();
-    SetPanelFont(canvas, "ARIAL", 7, 0, PanelBlack);
+    SetCanvasFont(canvas, "ARIAL", 7, 0, Black);
     for (int c = 1; c <= MaxCountries; ++c) {
         const int x = 4 + TableColumnWidth * ((c - 1) / TableRows);
         const int y = TableTop + TableLinePitch * ((c - 1) % TableRows);
@@ -67,8 +67,8 @@ void TF_HQ::DrawStatBoxes() {
     const StatBoxes boxes = SortRosterIntoBoxes();
     for (int b = 1; b <= StatBoxCount; ++b) {
         const int left = BoxLeft + BoxPitch * (b - 1);
-        PanelBox(canvas, {left, BoxTop, left + BoxWidth, 596}, PanelNavy);
-        SetPanelFont(canvas, "ARIAL", 7, fsBold, PanelYellow);
+        SolidBox(canvas, {left, BoxTop, left + BoxWidth, 596}, Navy);
+        SetCanvasFont(canvas, "ARIAL", 7, fsBold, Yellow);
         ClearText(canvas, left + 2, BoxTop, std::to_string(b) + " (" + std::to_string(boxes[b].size()) + ")");
         canvas.Font.Style = 0;
         for (std::size_t p = 0; p < boxes[b].size() && p < ShownPositions; ++p)

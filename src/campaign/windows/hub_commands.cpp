@@ -27,14 +27,12 @@
 #include "frontend/windows/tutorial_drawing.h"
 #include "frontend/windows/tutorial_window.h"
 #include "platform/application.h"
+#include "platform/canvas_helpers.h"
 #include "platform/canvas_state.h"
 
 #include <QWidget>
 
 namespace {
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour Yellow = RGB(255, 255, 0);
 constexpr i32 QuickHelpHubPage = 1;
 constexpr i32 StationBought = 1;
 constexpr i32 FirstHubChapter = 20, VisitStationChapter = 35, RobBankChapter = 50, LastChapter = 60;
@@ -57,13 +55,6 @@ void PlaceSmall(SpeedButton& button, int left, int top, const std::function<void
     button.OnClick = click;
 }
 
-// A hint text in red, then in yellow one pixel left and up.
-void TutorialText(Canvas& canvas, int x, int y, const char* text) {
-    canvas.Font.Color = Red;
-    canvas.TextOut(x + 1, y + 1, text);
-    canvas.Font.Color = Yellow;
-    canvas.TextOut(x, y, text);
-}
 } // namespace
 
 void Tf_mapa::PlaceCommandButtons() {
@@ -233,16 +224,14 @@ void Tf_mapa::Timer1Timer() {
     if (chapter != VisitStationChapter && chapter != RobBankChapter) return;
     ::Canvas& canvas = Canvas();
     CanvasStateGuard keep(canvas);
-    canvas.Font = GameFont{};
-    canvas.Font.Size = 12;
-    canvas.Font.Style = fsBold;
+    SetCanvasFont(canvas, "Arial", 12, fsBold, Black);
     canvas.Brush.Style = BrushStyle::Clear;
     if (chapter == VisitStationChapter) {
-        TutorialText(canvas, 410, 282, "Click Visit Station");
+        ShadowedText(canvas, 410, 282, "Click Visit Station", Red, Yellow);
         DrawHintArrow(600, 290, HintPointsRight, canvas, 1);
         return;
     }
-    TutorialText(canvas, 500, 297, "Click");
-    TutorialText(canvas, 500, 317, "Rob The Bank");
+    ShadowedText(canvas, 500, 297, "Click", Red, Yellow);
+    ShadowedText(canvas, 500, 317, "Rob The Bank", Red, Yellow);
     DrawHintArrow(610, 355, HintPointsRight, canvas, 1);
 }

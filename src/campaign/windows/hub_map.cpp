@@ -10,35 +10,16 @@
 #include "core/country_record.h"
 #include "core/text_helpers.h"
 #include "core/windows/shared_images.h"
+#include "platform/canvas_helpers.h"
 #include "platform/canvas_state.h"
 
 namespace {
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Navy = RGB(0, 0, 128);
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Aqua = RGB(0, 255, 255);
 constexpr int LegendRowHeight = 11, LegendPitch = 14, LegendWidth = 80;
 
-void SetFont(Canvas& canvas, int size, u8 style, Colour colour) {
-    canvas.Font = GameFont{};
-    canvas.Font.Size = size;
-    canvas.Font.Style = style;
-    canvas.Font.Color = colour;
-}
-
-void Fill(Canvas& canvas, const Rect& rect, Colour colour) {
-    canvas.Brush.Style = BrushStyle::Solid;
-    canvas.Brush.Color = colour;
-    canvas.FillRect(rect);
-}
-
-// A text in black, then in yellow one pixel left and up.
-void ShadowedText(Canvas& canvas, int x, int y, const std::string& text) {
+// A name in yellow one pixel left and up of its black shadow at (x, y).
+void MapLabel(Canvas& canvas, int x, int y, const std::string& text) {
     canvas.Brush.Style = BrushStyle::Clear;
-    canvas.Font.Color = Black;
-    canvas.TextOut(x, y, text);
-    canvas.Font.Color = Yellow;
-    canvas.TextOut(x - 1, y - 1, text);
+    ShadowedText(canvas, x - 1, y - 1, text, Black, Yellow);
 }
 
 // Four ticks from inner to outer pixels away and the circle of the outer radius, in yellow.
@@ -114,14 +95,14 @@ void Tf_mapa::MarkRegionCountry(u8 country, u8 subMode) {
     const MapPoint at = RegionLabelPoint(country);
     const int lx = at.X, ly = at.Y;
 
-    SetFont(canvas, 8, fsBold, Black);
+    SetCanvasFont(canvas, "Arial", 8, fsBold, Black);
     const std::string name = c.Name.Str();
-    ShadowedText(canvas, lx + 2 - canvas.TextWidth(name) / 2, ly - 5, name);
+    MapLabel(canvas, lx + 2 - canvas.TextWidth(name) / 2, ly - 5, name);
 
     if (subMode == StandardMode) {
         const u8 flag = EnsureFlagNumber(country);
-        Fill(canvas, {lx - 9, ly + 15, lx + 13, ly + 30}, Black);
-        Fill(canvas, {lx - 11, ly + 13, lx + 11, ly + 28}, Yellow);
+        FillArea(canvas, {lx - 9, ly + 15, lx + 13, ly + 30}, Black);
+        FillArea(canvas, {lx - 11, ly + 13, lx + 11, ly + 28}, Yellow);
         DrawCell(FlagImages, canvas, lx - 10, ly + 14, flag - 1);
     }
 
@@ -130,9 +111,9 @@ void Tf_mapa::MarkRegionCountry(u8 country, u8 subMode) {
     DrawLevelSquares(static_cast<u16>(sx), static_cast<u16>(ly + 7), 6, 4, 2, c.Level, Navy);
 
     if (subMode == DetailMode) {
-        SetFont(canvas, 7, fsBold, Black);
+        SetCanvasFont(canvas, "Arial", 7, fsBold, Black);
         const std::string line = CountryStatusLine(country);
-        if (!line.empty()) ShadowedText(canvas, lx - canvas.TextWidth(line) / 2, ly + 25, line);
+        if (!line.empty()) MapLabel(canvas, lx - canvas.TextWidth(line) / 2, ly + 25, line);
 
         const std::string standing = StatusText(c.Attitude, 1);
         const std::string badge = " " + standing + " ";
@@ -156,7 +137,7 @@ void Tf_mapa::DrawLevelSquares(u16 x, u16 y, u8 size, u8 height, u8 gap, u8 coun
     CanvasStateGuard keep(canvas);
     for (int i = 0; i < count; ++i) {
         const int left = x + i * (size + gap);
-        Fill(canvas, {left, y, left + size, y + height}, colour);
+        FillArea(canvas, {left, y, left + size, y + height}, colour);
     }
 }
 
@@ -165,13 +146,13 @@ void Tf_mapa::DrawCountryStatusTable(u8 kind, ::Canvas& canvas) {
     const MapPoint corner = LegendCorner(GameState.MapView);
     const int left = corner.X, top = corner.Y;
     auto row = [&](int r, Colour colour) {
-        Fill(canvas,
-             {left, top + LegendPitch * r, left + LegendWidth, top + LegendPitch * r + LegendRowHeight},
-             colour);
+        FillArea(canvas,
+                 {left, top + LegendPitch * r, left + LegendWidth, top + LegendPitch * r + LegendRowHeight},
+                 colour);
         canvas.Brush.Style = BrushStyle::Clear;
         return top + LegendPitch * r;
     };
-    SetFont(canvas, 8, 0, Black);
+    SetCanvasFont(canvas, "Arial", 8, 0, Black);
     row(0, Aqua);
     if (kind == PoliticalColouring) {
         canvas.TextOut(left + 1, top, "Country Status:");
@@ -195,7 +176,7 @@ void Tf_mapa::DrawCountryStatusTable(u8 kind, ::Canvas& canvas) {
 
 void Tf_mapa::DrawRegionArrows(u8 view, ::Canvas& canvas) {
     CanvasStateGuard keep(canvas);
-    SetFont(canvas, 8, 0, Black);
+    SetCanvasFont(canvas, "Arial", 8, 0, Black);
     canvas.Brush.Style = BrushStyle::Clear;
     for (const RegionArrow& arrow : RegionArrows[view]) {
         if (arrow.X == 0) continue;

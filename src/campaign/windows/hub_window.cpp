@@ -8,16 +8,13 @@
 #include "frontend/windows/mission_end_window.h"
 #include "frontend/windows/pixel_fonts.h"
 #include "frontend/windows/tutorial_window.h"
+#include "platform/canvas_helpers.h"
 
 #include <string>
 
 Tf_mapa* f_mapa = nullptr;
 
 namespace {
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Navy = RGB(0, 0, 128);
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Red = RGB(255, 0, 0);
 constexpr int MapWidth = 600, MapHeight = 552;
 constexpr i32 NorthAmericaChapter = 25;
 
@@ -121,10 +118,7 @@ void Tf_mapa::FormPaint() {
     DrawClockPanel(0, 1, 1, canvas);
     DrawCountryInfoPanel(GameState.CurrentCountry, 618, 128, canvas, 1, 0);
 
-    canvas.Font = GameFont{};
-    canvas.Font.Size = 7;
-    canvas.Font.Style = fsBold;
-    canvas.Font.Color = Navy;
+    SetCanvasFont(canvas, "Arial", 7, fsBold, Navy);
     canvas.Brush.Style = BrushStyle::Clear;
     canvas.TextOut(618, 115, "You are in:");
 

@@ -8,6 +8,7 @@
 #include "core/unit_categories.h"
 #include "core/windows/shared_images.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 #include "platform/dialogs.h"
 
 #include <algorithm>
@@ -15,17 +16,6 @@
 TF_PUT* F_PUT = nullptr;
 
 namespace {
-
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Yellow = RGB(255, 255, 0);
-
-void SetArial(Canvas& canvas, int size, u8 style, Colour colour) {
-    canvas.Font = GameFont{};
-    canvas.Font.Name = "Arial";
-    canvas.Font.Size = size;
-    canvas.Font.Style = style;
-    canvas.Font.Color = colour;
-}
 
 bool IsMapCountry(int destination) {
     return destination >= 1 && destination <= MaxCountries;
@@ -84,7 +74,7 @@ void TF_PUT::FormPaint() {
     if (known) DrawCountryInfoPanel(destination, 50, 30, canvas, 0, 1);
 
     canvas.Brush.Style = BrushStyle::Clear;
-    SetArial(canvas, 8, 0, Black);
+    SetCanvasFont(canvas, "Arial", 8, 0, Black);
     canvas.TextOut(w / 2 - 30, h - 15, "Click to cancel");
     if (!IsMapCountry(Tag)) ShowMessage(" U52PUT NEMA DES T ZEMLJU");
     if (known) DrawDestination(destination);
@@ -115,7 +105,7 @@ void TF_PUT::DrawFlightTime(u16 distance) {
     GameState.PendingMinutes = time.Minutes;
 
     const std::string text = "FLIGHT TIME:  " + FlightTimeText(time);
-    SetArial(canvas, 9, fsBold, Yellow);
+    SetCanvasFont(canvas, "Arial", 9, fsBold, Yellow);
     const int x = CentredX(text);
     canvas.TextOut(x + 1, 181, text);
     canvas.Font.Color = Black;

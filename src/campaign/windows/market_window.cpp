@@ -27,33 +27,19 @@ TF_BUY* F_BUY = nullptr;
 
 namespace {
 
-constexpr Colour Silver = RGB(192, 192, 192);
-constexpr Colour Grey = RGB(128, 128, 128);
-constexpr Colour Aqua = RGB(0, 255, 255);
-constexpr Colour Fuchsia = RGB(255, 0, 255);
-constexpr Colour CardBoxBlue = RGB(0, 0, 255);
 constexpr int QuickHelpMarketPage = 3;
 constexpr int TutorialMarketChapter = 30;
 constexpr int WeightColumn = 5, QuantityColumn = 6;
 constexpr int CardLeft = 603, CardTop = 70;
 
-GameFont GridFont(const char* name, int size, Colour colour) {
-    GameFont font;
-    font.Name = name;
-    font.Size = ScaledFontSize(size);
-    font.Style = fsBold;
-    font.Color = colour;
-    return font;
-}
-
 // The seven columns both grids share; the fifth and sixth titles differ.
 std::vector<GridColumn> GridColumns(const char* fourth, const char* fifth, int fourthSize) {
-    const GameFont plain = GridFont("ARIAL", 9, PanelBlack);
+    const GameFont plain = FontOf("ARIAL", ScaledFontSize(9), fsBold, Black);
     return {{"", 10, plain},
             {"TYPE", 111, plain},
             {"Name", 127, plain},
-            {"Rank", 57, GridFont("COURIER NEW", 14, PanelBlue)},
-            {fourth, 85, GridFont("ARIAL", fourthSize, PanelBlack)},
+            {"Rank", 57, FontOf("COURIER NEW", ScaledFontSize(14), fsBold, Blue)},
+            {fourth, 85, FontOf("ARIAL", ScaledFontSize(fourthSize), fsBold, Black)},
             {fifth, 78, plain},
             {"Qty", 30, plain}};
 }
@@ -84,11 +70,13 @@ struct BandColours {
 // The header band of an item card, in the colour of the item's category.
 BandColours CardBand(u8 category, u8 subcategory) {
     switch (category) {
-    case 2: return {PanelGreen, PanelYellow};
-    case 3: return {Aqua, PanelNavy};
-    case 4: return {subcategory <= 2 ? Fuchsia : PanelWhite, PanelBlack};
-    case 5: return {subcategory >= 4 && subcategory <= 6 ? PanelGreen : Silver, PanelBlack};
-    default: return {PanelWhite, PanelBlack};
+    case 2: return {Green, Yellow};
+    case 3: return {Aqua, Navy};
+    case 4: return {subcategory <= 2 ? Fuchsia : White, Black};
+    case 5:
+        if (subcategory >= 4 && subcategory <= 6) return {Green, Yellow};
+        return {Silver, Black};
+    default: return {White, Black};
     }
 }
 
@@ -99,20 +87,20 @@ struct StrengthRow {
 };
 
 constexpr StrengthRow CardStrengthRows[] = {
-    {"Army", StrengthArmy, PanelGreen, PanelYellow},   {"Urban", StrengthUrban, Silver, PanelBlack},
-    {"A i r", StrengthAir, Aqua, PanelNavy},           {"Legal", StrengthLegal, PanelWhite, PanelBlack},
-    {"Convert", StrengthConvert, Fuchsia, PanelBlack},
+    {"Army", StrengthArmy, Green, Yellow},        {"Urban", StrengthUrban, Silver, Black},
+    {"A i r", StrengthAir, Aqua, Navy},           {"Legal", StrengthLegal, White, Black},
+    {"Convert", StrengthConvert, Fuchsia, Black},
 };
 
 void DrawStrengthRow(Canvas& canvas, int top, const StrengthRow& row, u8 value) {
-    PanelBox(canvas, {CardLeft + 1, top, CardLeft + 37, top + 11}, row.Fill);
-    SetPanelFont(canvas, "ARIAL", 7, 0, row.Text);
+    SolidBox(canvas, {CardLeft + 1, top, CardLeft + 37, top + 11}, row.Fill);
+    SetCanvasFont(canvas, "ARIAL", 7, 0, row.Text);
     ClearText(canvas, CardLeft + 3, top - 1, row.Label);
-    SetPanelFont(canvas, "ARIAL", 8, fsBold, PanelYellow);
+    SetCanvasFont(canvas, "ARIAL", 8, fsBold, Yellow);
     ClearText(canvas, CardLeft + 40 + (value < 10 ? 4 : 0), top - 1, std::to_string(value));
     const u8 narrower = value > 12 ? 1 : 0;
     const u16 left = CardLeft + 54;
-    DrawSquareBar(left, static_cast<u16>(top + 2), static_cast<u8>(3 - narrower), 8, 1, value, PanelYellow,
+    DrawSquareBar(left, static_cast<u16>(top + 2), static_cast<u8>(3 - narrower), 8, 1, value, Yellow,
                   canvas);
     DrawSquareBar(static_cast<u16>(left + 1), static_cast<u16>(top + 2), static_cast<u8>(2 - narrower), 8, 2,
                   value, row.Fill, canvas);
@@ -158,7 +146,7 @@ TF_BUY::TF_BUY()
     GameFont bold;
     bold.Name = "Arial";
     bold.Style = fsBold;
-    bold.Color = PanelNavy;
+    bold.Color = Navy;
     Label1.SetFont(bold);
     Label1.SetTransparent(true);
     Label1.SetBounds(9, 52, 150, 16);
@@ -284,9 +272,7 @@ void TF_BUY::DrawCategoryPicture() {
 // Small arms are weighed by the box of 100.
 void TF_BUY::DG2DrawCell(int column, int row, ::Canvas& canvas) {
     if (MarketCategory != 1 || column != WeightColumn || row < 1) return;
-    canvas.Font = GameFont{};
-    canvas.Font.Name = "ARIAL";
-    canvas.Font.Size = 7;
+    SetCanvasFont(canvas, "ARIAL", 7, 0, Black);
     canvas.TextOut(0, 0, "100x box");
 }
 
@@ -380,9 +366,9 @@ void TF_BUY::DrawProfitLine() {
     ::Canvas& canvas = Canvas();
     const std::string text =
         std::string("  ") + AgencyWord + " Profit: " + FormatMoney(ComputeProfit()).Str() + " ";
-    SetPanelFont(canvas, "ARIAL", 8, 0, PanelYellow);
+    SetCanvasFont(canvas, "ARIAL", 8, 0, Yellow);
     canvas.Brush.Style = BrushStyle::Solid;
-    canvas.Brush.Color = PanelGreen;
+    canvas.Brush.Color = Green;
     canvas.TextOut(577 - canvas.TextWidth(text), 587, text);
     canvas.Brush.Style = BrushStyle::Clear;
 }
@@ -391,24 +377,24 @@ void TF_BUY::DrawItemCard(u16 item) {
     if (!UnitCatalogue.Contains(item) || UnitCatalogue[item].Number == 0) return;
     ::Canvas& canvas = Canvas();
     const UnitType& type = UnitCatalogue[item];
-    PanelBox(canvas, {CardLeft, CardTop, CardLeft + 202, CardTop + 100}, Grey);
-    PanelBox(canvas, {705, CardTop, 705 + 98, CardTop + 100}, CardBoxBlue);
-    PanelBox(canvas, {728, 93, 778, 143}, PanelBlack);
+    SolidBox(canvas, {CardLeft, CardTop, CardLeft + 202, CardTop + 100}, Grey);
+    SolidBox(canvas, {705, CardTop, 705 + 98, CardTop + 100}, Blue);
+    SolidBox(canvas, {728, 93, 778, 143}, Black);
     Bitmap picture;
     LoadUnitPicture(type, picture);
     canvas.Draw(728 + (50 - picture.Width()) / 2, 93 + (50 - picture.Height()) / 2, picture);
 
     const BandColours band = CardBand(type.Category, type.Subcategory);
-    PanelBox(canvas, {604, 71, 687, 82}, band.Band);
-    SetPanelFont(canvas, "ARIAL", 8, 0, band.Text);
+    SolidBox(canvas, {604, 71, 687, 82}, band.Band);
+    SetCanvasFont(canvas, "ARIAL", 8, 0, band.Text);
     ClearText(canvas, 605, 70, SubcategoryNameOf(type));
 
-    SetPanelFont(canvas, "ARIAL", 8, fsBold, PanelYellow);
+    SetCanvasFont(canvas, "ARIAL", 8, fsBold, Yellow);
     ClearText(canvas, 605, 81, type.Name.Str());
     const bool listed = MarketRow >= 1 && MarketRow <= MarketView[0].Number;
     const i32 price = listed ? static_cast<i32>(MarketView[MarketRow].Price) : 0;
     ClearText(canvas, 605, 155, "Price: " + FormatMoney(price).Str());
-    SetPanelFont(canvas, "COURIER NEW", 14, 0, PanelRed);
+    SetCanvasFont(canvas, "COURIER NEW", 14, 0, Red);
     ClearText(canvas, 713, 155, TierStars(type.Tier));
 
     int top = 96;
@@ -417,7 +403,7 @@ void TF_BUY::DrawItemCard(u16 item) {
         top += 12;
     }
     if (IsCargoPlane(type)) {
-        SetPanelFont(canvas, "ARIAL", 8, 0, PanelYellow);
+        SetCanvasFont(canvas, "ARIAL", 8, 0, Yellow);
         ClearText(canvas, 707, 72, "Speed: " + std::to_string(type.Speed) + "mph");
     }
 }
@@ -440,11 +426,11 @@ void TF_BUY::FormPaint() {
     ShowSelectedSalePrices();
 
     const u8 country = GameState.CurrentCountry;
-    SetPanelFont(canvas, "ARIAL", 12, fsBold, PanelNavy);
+    SetCanvasFont(canvas, "ARIAL", 12, fsBold, Navy);
     ClearText(canvas, 9, 5, (Countries.Contains(country) ? Countries[country].Name.Str() : "") + " Market");
     canvas.Font.Size = 8;
     ClearText(canvas, 170, 9, "Country Political Status:");
-    canvas.Pen.Color = PanelNavy;
+    canvas.Pen.Color = Navy;
     canvas.Pen.Width = 1;
     canvas.MoveTo(9, 23);
     canvas.LineTo(800, 23);
@@ -489,13 +475,5 @@ void TF_BUY::sbtHelpClick() {
 
 // The tutorial's market chapter opens once the market is on the screen.
 void TF_BUY::Timer1Timer() {
-    if (!Visible()) return;
-    if (GameState.TutorialActive == 0) {
-        Timer1.SetEnabled(false);
-        return;
-    }
-    if (!F_tut || F_tut->Visible()) return;
-    Timer1.SetEnabled(false);
-    F_tut->Tag = TutorialMarketChapter;
-    F_tut->ShowModal();
+    OpenTutorialChapterOnTimer(*this, Timer1, TutorialMarketChapter);
 }

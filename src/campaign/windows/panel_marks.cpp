@@ -15,7 +15,7 @@ void DrawSideArrow(u16 x, u16 y, u8 size, u8 direction, Canvas& canvas, Colour c
 
 void DrawShadowFrame(Canvas& canvas, u16 width, u16 height) {
     const CanvasStateGuard keep(canvas);
-    canvas.Pen = CanvasPen{PanelBlack, 3, PenMode::Copy};
+    canvas.Pen = CanvasPen{Black, 3, PenMode::Copy};
     canvas.MoveTo(0, height - 2);
     canvas.LineTo(width - 2, height - 2);
     canvas.LineTo(width - 2, 0);
@@ -24,6 +24,6 @@ void DrawShadowFrame(Canvas& canvas, u16 width, u16 height) {
 void DrawImageCredit(u16 x, u16 y, Canvas& canvas, Colour fontColour, Colour backColour, u8 caption) {
     const CanvasStateGuard keep(canvas);
     canvas.Brush.Color = backColour;
-    SetPanelFont(canvas, "ARIAL", 7, 0, fontColour);
+    SetCanvasFont(canvas, "ARIAL", 7, 0, fontColour);
     ClearText(canvas, x, y, ImageCreditText(caption));
 }

@@ -9,7 +9,6 @@
 TF_DOLAR* F_DOLAR = nullptr;
 
 namespace {
-constexpr Colour Lime = RGB(0, 255, 0);
 constexpr int NotePause = 30;
 } // namespace
 
@@ -31,7 +30,7 @@ void TF_DOLAR::AnimateBanknotes() {
     DrawPile(layout.First, layout.Spacing, FirstPileTop);
 
     const std::string text = "Profit: " + FormatMoney(Tag).Str();
-    SetPanelFont(canvas, "ARIAL", 12, fsBold, PanelBlack);
+    SetCanvasFont(canvas, "ARIAL", 12, fsBold, Black);
     const int c = (ClientWidth() - canvas.TextWidth(text)) / 2;
     ClearText(canvas, c + 2, 7, text);
     ClearText(canvas, c + 1, 6, text);

@@ -11,28 +11,23 @@ namespace {
 
 constexpr int PriceRight = 127, ProfitRight = 187;
 constexpr int HeadingTop = 47, RowHeight = 13;
-constexpr Colour ProfitGreen = RGB(0, 128, 0);
-
-void TextEndingAt(Canvas& canvas, int right, int y, const std::string& text) {
-    ClearText(canvas, right - canvas.TextWidth(text), y, text);
-}
 
 Colour ProfitColour(i32 profit) {
-    if (profit > 0) return ProfitGreen;
-    if (profit < 0) return PanelRed;
-    return PanelBlack;
+    if (profit > 0) return Green;
+    if (profit < 0) return Red;
+    return Black;
 }
 
 void DrawHeadings(Canvas& canvas, u16 item) {
-    PanelBox(canvas, {0, 34, SalePricePanelWidth, SalePricePanelHeight}, PanelWhite);
+    SolidBox(canvas, {0, 34, SalePricePanelWidth, SalePricePanelHeight}, White);
     canvas.Draw(0, 0, ExchangeBitmap);
-    SetPanelFont(canvas, "ARIAL", 8, fsBold, PanelWhite);
+    SetCanvasFont(canvas, "ARIAL", 8, fsBold, White);
     ClearText(canvas, 3, 18, UnitCatalogue[item].Name.Str() + " can be sold for:");
-    canvas.Font.Color = PanelGrey;
+    canvas.Font.Color = Grey;
     ClearText(canvas, 2, HeadingTop, "Country:");
     TextEndingAt(canvas, PriceRight, HeadingTop, "Price:");
     TextEndingAt(canvas, ProfitRight, HeadingTop, "Profit:");
-    canvas.Pen.Color = PanelSilver;
+    canvas.Pen.Color = Silver;
     for (int y = HeadingTop + RowHeight; y < SalePricePanelHeight; y += RowHeight) {
         canvas.MoveTo(0, y);
         canvas.LineTo(SalePricePanelWidth, y);
@@ -41,13 +36,13 @@ void DrawHeadings(Canvas& canvas, u16 item) {
 
 void DrawEntry(Canvas& canvas, int k, const SalePriceEntry& entry) {
     const int y = HeadingTop + RowHeight * k;
-    SetPanelFont(canvas, "ARIAL", 8, 0, PanelGrey);
+    SetCanvasFont(canvas, "ARIAL", 8, 0, Grey);
     ClearText(canvas, 2, y, Countries[entry.Country].Name.Str());
     if (entry.Price <= 0) {
         TextEndingAt(canvas, ProfitRight, y, "(Not interested)");
         return;
     }
-    canvas.Font.Color = PanelBlack;
+    canvas.Font.Color = Black;
     TextEndingAt(canvas, PriceRight, y, FormatMoney(entry.Price).Str());
     canvas.Font.Style = fsBold;
     canvas.Font.Color = ProfitColour(entry.Profit);

@@ -9,20 +9,12 @@
 #include "core/windows/shared_images.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 
 TF_Baza3* F_Baza3 = nullptr;
 
 namespace {
-constexpr Colour Yellow = RGB(255, 255, 0);
 constexpr int StrengthColumnPitch = 37;
-
-void SetFont(Canvas& canvas, const char* name, int size) {
-    canvas.Font = GameFont{};
-    canvas.Font.Name = name;
-    canvas.Font.Size = size;
-    canvas.Font.Style = fsBold;
-    canvas.Font.Color = Yellow;
-}
 
 // A strength as a row of thin squares for the maximum under full ones for the current value.
 void DrawStrengthPair(Canvas& canvas, int x, int y, u8 current, u8 maximum, Colour colour) {
@@ -51,15 +43,15 @@ void TF_Baza3::DrawWorldwideStations() {
     ::Canvas& canvas = Canvas();
     canvas.Brush.Style = BrushStyle::Clear;
     const int rowHeight = StationListRowHeight(StationCount());
-    SetFont(canvas, "ARIAL", 11);
+    SetCanvasFont(canvas, "ARIAL", 11, fsBold, Yellow);
     canvas.TextOut(5, 5, std::string(AgencyWord) + " " + StationWord + "s" + " Worldwide");
-    SetFont(canvas, "ARIAL", 9);
+    SetCanvasFont(canvas, "ARIAL", 9, fsBold, Yellow);
     canvas.TextOut(5, 40, "Station Type");
     canvas.TextOut(105, 40, "Location");
     canvas.TextOut(215, 40, "Daily Profit");
     canvas.TextOut(295, 40, "Station Stength");
     canvas.TextOut(445, 40, "Units in station");
-    SetFont(canvas, "ARIAL", 7);
+    SetCanvasFont(canvas, "ARIAL", 7, fsBold, Yellow);
     canvas.TextOut(295, 53, "Army");
     canvas.TextOut(332, 53, "Urban");
     canvas.TextOut(369, 53, "Air");
@@ -73,13 +65,13 @@ void TF_Baza3::DrawWorldwideStations() {
         picture.LoadFromGameFile("\\SLI\\SCR\\BAZ\\B" + std::to_string(station.Type) + ".JPG", 4);
         canvas.Draw(5, y - 4, picture);
         canvas.Brush.Style = BrushStyle::Clear;
-        SetFont(canvas, "ARIAL", 9);
+        SetCanvasFont(canvas, "ARIAL", 9, fsBold, Yellow);
         if (StationTypes.Contains(station.Type)) canvas.TextOut(45, y, StationTypes[station.Type].Name.Str());
         const CountryRecord& country = Countries[station.Country];
         if (country.FlagNumber >= 1 && country.FlagNumber <= FlagImages.Count())
             FlagImages.Draw(canvas, 105, y, country.FlagNumber - 1);
         canvas.TextOut(130, y, country.Name.Str());
-        SetFont(canvas, "COURIER NEW", 9);
+        SetCanvasFont(canvas, "COURIER NEW", 9, fsBold, Yellow);
         canvas.TextOut(215, y, AlignedDailyProfit(slot));
         const Strengths maximum =
             StationTypes.Contains(station.Type) ? StationTypes[station.Type].MaxStrength : Strengths{};

@@ -9,18 +9,13 @@
 #include "core/text_helpers.h"
 #include "core/unit_categories.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 #include "platform/canvas_state.h"
 #include "platform/dialogs.h"
 
 TF_BaKu* F_BaKu = nullptr;
 
 namespace {
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Navy = RGB(0, 0, 128);
-constexpr Colour Blue = RGB(0, 0, 255);
-constexpr Colour Silver = RGB(192, 192, 192);
-constexpr Colour Lime = RGB(0, 255, 0);
-constexpr Colour Red = RGB(255, 0, 0);
 constexpr int FrameWidth = 3;
 constexpr int LineHeight = 19;
 constexpr int DetailsTop = 90;
@@ -28,13 +23,6 @@ constexpr int DetailsLeft = 50, DetailsRight = 350;
 constexpr int ValueLeft = 150;
 constexpr int AmountRight = 210;
 constexpr int RedFrame = 100;
-
-void SetFont(Canvas& canvas, int size, u8 style, Colour colour) {
-    canvas.Font = GameFont{};
-    canvas.Font.Size = size;
-    canvas.Font.Style = style;
-    canvas.Font.Color = colour;
-}
 
 int Row(int line) {
     return DetailsTop + line * LineHeight;
@@ -47,9 +35,6 @@ void BlueLine(Canvas& canvas, int y) {
     canvas.LineTo(DetailsRight, y);
 }
 
-void TextRightAlignedTo(Canvas& canvas, int right, int y, const std::string& text) {
-    canvas.TextOut(right - canvas.TextWidth(text), y, text);
-}
 } // namespace
 
 TF_BaKu::TF_BaKu()
@@ -126,24 +111,24 @@ void TF_BaKu::DrawStationDetails(u8 type) {
     const StationType& station = StationTypes[type];
 
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, 8, fsBold, Black);
+    SetCanvasFont(canvas, "Arial", 8, fsBold, Black);
     canvas.TextOut(DetailsLeft, Row(0), "Station Type:");
-    SetFont(canvas, 13, fsBold, Navy);
+    SetCanvasFont(canvas, "Arial", 13, fsBold, Navy);
     canvas.TextOut(ValueLeft, Row(0) - 3, station.Name.Str());
     BlueLine(canvas, Row(1) + 2);
 
-    SetFont(canvas, 8, fsBold, Black);
+    SetCanvasFont(canvas, "Arial", 8, fsBold, Black);
     canvas.TextOut(DetailsLeft, Row(2), "Capacity: ");
-    SetFont(canvas, 10, fsBold, Navy);
+    SetCanvasFont(canvas, "Arial", 10, fsBold, Navy);
     canvas.TextOut(ValueLeft, Row(2), std::to_string(station.Capacity) + " units");
     DrawSquareBar(203, static_cast<u16>(Row(2) + 4), 8, 8, 2, station.Capacity, Blue, canvas);
-    SetFont(canvas, 8, 0, Black);
+    SetCanvasFont(canvas, "Arial", 8, 0, Black);
     canvas.TextOut(ValueLeft, Row(3), StationRestrictionText(type));
     BlueLine(canvas, Row(4) - 2);
 
-    SetFont(canvas, 8, fsBold, Black);
+    SetCanvasFont(canvas, "Arial", 8, fsBold, Black);
     canvas.TextOut(DetailsLeft, Row(4), "Station Strength:");
-    SetFont(canvas, 8, 0, Black);
+    SetCanvasFont(canvas, "Arial", 8, 0, Black);
     int y = Row(4);
     for (const StationStrengthRow& row : StationStrengthRows) {
         const u8 maximum = station.MaxStrength[row.Strength];
@@ -153,9 +138,9 @@ void TF_BaKu::DrawStationDetails(u8 type) {
         y += 13;
     }
 
-    SetFont(canvas, 8, fsBold, Black);
+    SetCanvasFont(canvas, "Arial", 8, fsBold, Black);
     canvas.TextOut(DetailsLeft, Row(7), "Features:");
-    SetFont(canvas, 8, 0, Black);
+    SetCanvasFont(canvas, "Arial", 8, 0, Black);
     const std::vector<std::string> features = StationFeatureLines(type);
     for (std::size_t i = 0; i < features.size(); ++i)
         canvas.TextOut(ValueLeft, Row(7) + 13 * static_cast<int>(i), features[i]);
@@ -164,13 +149,12 @@ void TF_BaKu::DrawStationDetails(u8 type) {
     Bitmap green, red;
     green.LoadFromGameFile("\\SLI\\SCR\\LOV\\GREENdolar.BMP");
     red.LoadFromGameFile("\\SLI\\SCR\\LOV\\REDdolar.BMP");
-    SetFont(canvas, 8, fsBold, Black);
+    SetCanvasFont(canvas, "Arial", 8, fsBold, Black);
     canvas.TextOut(DetailsLeft, Row(10), "Profit per day:");
     canvas.TextOut(DetailsLeft, Row(11), "PRICE:");
-    SetFont(canvas, 11, fsBold, Navy);
-    TextRightAlignedTo(canvas, AmountRight, Row(10),
-                       FormatMoney(ComputeStationPrice(country, type, true)).Str());
-    TextRightAlignedTo(canvas, AmountRight, Row(11), FormatMoney(StationCharge(country, type)).Str());
+    SetCanvasFont(canvas, "Arial", 11, fsBold, Navy);
+    TextEndingAt(canvas, AmountRight, Row(10), FormatMoney(ComputeStationPrice(country, type, true)).Str());
+    TextEndingAt(canvas, AmountRight, Row(11), FormatMoney(StationCharge(country, type)).Str());
     canvas.Draw(215, Row(10), green);
     canvas.Draw(215, Row(11), red);
 }

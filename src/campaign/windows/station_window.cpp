@@ -15,31 +15,18 @@
 #include "frontend/windows/tutorial_window.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 #include "platform/canvas_state.h"
 #include "platform/dialogs.h"
 
 TF_BAZA* F_BAZA = nullptr;
 
 namespace {
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Lime = RGB(0, 255, 0);
-constexpr Colour Grey = RGB(128, 128, 128);
-constexpr Colour Blue = RGB(0, 0, 255);
-constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour White = RGB(255, 255, 255);
 constexpr u8 EscortPicture = 1, StationPicture = 2;
 constexpr u8 ArrowLeft = 1, ArrowRight = 2;
 constexpr i32 StationHelpPage = 5;
 constexpr i32 StationTutorialChapter = 40;
 constexpr int EscortColumnHeight = 25 * SlotPitch;
-
-void SetFont(Canvas& canvas, int size, u8 style, Colour colour) {
-    canvas.Font = GameFont{};
-    canvas.Font.Size = size;
-    canvas.Font.Style = style;
-    canvas.Font.Color = colour;
-}
 
 void PlaceFrameImage(Image& image, const char* path, int width, int height) {
     image.SetBounds(0, 0, width, height);
@@ -124,6 +111,8 @@ void TF_BAZA::FormPaint() {
     canvas.Draw(0, 0, background);
     DrawStationPanel();
     label.LoadFromGameFile("\\SLI\\SCR\\baz\\BZlabH.BMP");
+    label.SetTransparentColour(White);
+    label.Transparent = true;
     canvas.Draw(0, 435, label);
     for (Image* image : {&IM1, &Im2, &IMtrans}) FillGrey(*image);
     leftFrame.LoadFromGameFile("\\SLI\\SCR\\BAZ\\BZrmLEFT.BMP");
@@ -150,10 +139,10 @@ void TF_BAZA::DrawStationPanel() {
     canvas.Draw(10, 5, picture);
 
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, 11, fsBold, Yellow);
+    SetCanvasFont(canvas, "Arial", 11, fsBold, Yellow);
     canvas.TextOut(70, 5, Countries[Screen.Country].Name.Str());
     canvas.TextOut(70, 23, std::string(AgencyWord) + " " + Screen.TypeName);
-    SetFont(canvas, 9, fsBold, Yellow);
+    SetCanvasFont(canvas, "Arial", 9, fsBold, Yellow);
     canvas.TextOut(70, 41, "Station No " + std::to_string(Screen.StationSlot));
 
     Bitmap dollar;
@@ -390,14 +379,5 @@ void TF_BAZA::btMINIMIZEClick() {
 }
 
 void TF_BAZA::Timer1Timer() {
-    if (!Visible()) return;
-    if (GameState.TutorialActive == 0) {
-        Timer1.SetEnabled(false);
-        return;
-    }
-    if (!F_tut || F_tut->Visible()) return;
-    // Off before the chapter opens: the chapter's modal loop lets the timer tick.
-    Timer1.SetEnabled(false);
-    F_tut->Tag = StationTutorialChapter;
-    F_tut->ShowModal();
+    OpenTutorialChapterOnTimer(*this, Timer1, StationTutorialChapter);
 }

@@ -4,25 +4,12 @@
 #include "campaign/windows/unit_picture.h"
 #include "core/unit_catalogue.h"
 #include "core/windows/shared_images.h"
+#include "platform/canvas_helpers.h"
 #include "platform/canvas_state.h"
 
 #include <string>
 
 namespace {
-
-void SetFont(Canvas& canvas, const char* name, int size, u8 style, Colour colour) {
-    canvas.Font = GameFont{};
-    canvas.Font.Name = name;
-    canvas.Font.Size = size;
-    canvas.Font.Style = style;
-    canvas.Font.Color = colour;
-}
-
-void Fill(Canvas& canvas, const Rect& rect, Colour colour) {
-    canvas.Brush.Style = BrushStyle::Solid;
-    canvas.Brush.Color = colour;
-    canvas.FillRect(rect);
-}
 
 // A bitmap flipped left to right.
 void Mirror(Bitmap& bitmap) {
@@ -30,10 +17,10 @@ void Mirror(Bitmap& bitmap) {
 }
 
 void DrawStrengthBoxes(Canvas& canvas, const UnitType& type, const Strengths& figures) {
-    SetFont(canvas, "ARIAL", 9, fsBold, CardBlack);
+    SetCanvasFont(canvas, "ARIAL", 9, fsBold, Black);
     for (const CardStrengthBox& box : CardStrengthBoxes(type)) {
         const StrengthColours& colours = StrengthCategory(box.Category);
-        Fill(canvas, {box.Left, 61, box.Left + 13, 72}, colours.Fill);
+        FillArea(canvas, {box.Left, 61, box.Left + 13, 72}, colours.Fill);
         canvas.Brush.Style = BrushStyle::Clear;
         canvas.Font.Color = colours.Figure;
         canvas.TextOut(CardFigureLeft(box.Left, type.Strength[box.Category]), 59,
@@ -41,7 +28,7 @@ void DrawStrengthBoxes(Canvas& canvas, const UnitType& type, const Strengths& fi
     }
     if (!IsCargoPlane(type)) return;
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, "ARIAL", 7, 0, CardYellow);
+    SetCanvasFont(canvas, "ARIAL", 7, 0, Yellow);
     canvas.TextOut(30, 52, "speed");
     canvas.Font.Size = 8;
     canvas.TextOut(30, 60, std::to_string(type.Speed));
@@ -51,24 +38,24 @@ void DrawStrengthBoxes(Canvas& canvas, const UnitType& type, const Strengths& fi
 
 void DrawBattleBox(Canvas& canvas, const UnitType& type, u8 combatCategory, u8 battleValue) {
     const StrengthColours colours = BattleBoxColours(type, combatCategory);
-    Fill(canvas, {43, 55, 65, 71}, colours.Fill);
+    FillArea(canvas, {43, 55, 65, 71}, colours.Fill);
     canvas.Brush.Style = BrushStyle::Clear;
     const int s = battleValue < 10 ? 5 : 0;
-    SetFont(canvas, "ARIAL", 13, fsBold, colours.Shadow);
+    SetCanvasFont(canvas, "ARIAL", 13, fsBold, colours.Shadow);
     canvas.TextOut(44 + s, 54, std::to_string(battleValue));
     canvas.Font.Color = colours.Figure;
     canvas.TextOut(43 + s, 53, std::to_string(battleValue));
-    DrawPipRow(canvas, 1, 64, 2, 4, 1, battleValue, CardYellow);
+    DrawPipRow(canvas, 1, 64, 2, 4, 1, battleValue, Yellow);
 }
 
 void DrawNameLines(Canvas& canvas, const UnitType& type) {
     const std::string name = type.Name.Str();
     const std::string subcategory = SubcategoryNameOf(type);
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, "arial", 8, 0, CardYellow);
+    SetCanvasFont(canvas, "arial", 8, 0, Yellow);
     canvas.TextOut(1, 74, name);
     canvas.TextOut(1, 83, subcategory);
-    canvas.Font.Color = CardBlack;
+    canvas.Font.Color = Black;
     canvas.TextOut(0, 73, name);
     canvas.TextOut(0, 82, subcategory);
 }
@@ -94,40 +81,40 @@ void DrawStrengthRow(Canvas& canvas, int x, int y, const InfoCardRow& row, u8 cu
     const StrengthColours colours =
         style.PanelColours ? CharacterPanelColours(row.Category) : StrengthCategory(row.Category);
     const int top = y + row.Top;
-    Fill(canvas, {x + 1, top, x + row.LabelRight, top + 11}, colours.Fill);
-    Fill(canvas, {x + 84, top, x + 97, top + 11}, colours.Fill);
+    FillArea(canvas, {x + 1, top, x + row.LabelRight, top + 11}, colours.Fill);
+    FillArea(canvas, {x + 84, top, x + 97, top + 11}, colours.Fill);
     DrawSeparator(canvas, x, y, row, colours.Fill);
 
     canvas.Brush.Style = BrushStyle::Clear;
     const bool blackLabel = style.PanelColours && row.Category == StrengthConvert;
-    SetFont(canvas, "ARIAL", 8, 0, blackLabel ? CardBlack : colours.Figure);
+    SetCanvasFont(canvas, "ARIAL", 8, 0, blackLabel ? Black : colours.Figure);
     canvas.TextOut(x + 2, top - 2, colours.Label);
 
     const int figureLeft = current < style.FigureShiftBelow ? x + 88 : x + 84;
-    SetFont(canvas, "ARIAL", 9, fsBold, colours.Shadow);
+    SetCanvasFont(canvas, "ARIAL", 9, fsBold, colours.Shadow);
     if (style.ShadowedFigures) canvas.TextOut(figureLeft + 1, top - 1, std::to_string(current));
     canvas.Font.Color = colours.Figure;
     canvas.TextOut(figureLeft, top - 2, std::to_string(current));
 
-    const Colour bar = row.Category == StrengthArmy ? CardLime : colours.Fill;
+    const Colour bar = row.Category == StrengthArmy ? Lime : colours.Fill;
     const u8 d = style.NarrowSquares && maximum > 12 ? 1 : 0;
     const u16 bx = static_cast<u16>(x + row.BarLeft);
-    DrawSquareBar(bx, static_cast<u16>(top + 7), 3 - d, 3, 1, maximum, CardYellow, canvas);
+    DrawSquareBar(bx, static_cast<u16>(top + 7), 3 - d, 3, 1, maximum, Yellow, canvas);
     DrawSquareBar(bx + 1, static_cast<u16>(top + 6), 2 - d, 3, 2, maximum, bar, canvas);
-    DrawSquareBar(bx, static_cast<u16>(top + 2), 3 - d, 8, 1, current, CardYellow, canvas);
+    DrawSquareBar(bx, static_cast<u16>(top + 2), 3 - d, 8, 1, current, Yellow, canvas);
     DrawSquareBar(bx + 1, static_cast<u16>(top + 1), 2 - d, 8, 2, current, bar, canvas);
 }
 
 // The frame, body, title band and names shared by the info card and the character card.
 void DrawInfoCardFrame(Canvas& canvas, int x, int y, const UnitType& type) {
-    Fill(canvas, {x, y, x + 100, y + 74}, CardBlue);
-    Fill(canvas, {x, y + 25, x + 99, y + 73}, CardNavy);
+    FillArea(canvas, {x, y, x + 100, y + 74}, Blue);
+    FillArea(canvas, {x, y + 25, x + 99, y + 73}, Navy);
     const StrengthColours& main = StrengthCategory(InfoCardMainRow(type.Category, type.Subcategory));
-    Fill(canvas, {x + 1, y + 1, x + 84, y + 12}, main.Fill);
+    FillArea(canvas, {x + 1, y + 1, x + 84, y + 12}, main.Fill);
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, "ARIAL", 8, 0, main.Figure);
+    SetCanvasFont(canvas, "ARIAL", 8, 0, main.Figure);
     canvas.TextOut(x + 2, y - 1, SubcategoryNameOf(type));
-    SetFont(canvas, "ARIAL", 8, fsBold, CardYellow);
+    SetCanvasFont(canvas, "ARIAL", 8, fsBold, Yellow);
     canvas.TextOut(x + 2, y + 11, type.Name.Str());
 }
 
@@ -145,18 +132,18 @@ void RenderUnitCard(const UnitCardPictures& pictures, u16 unitType, u8 battleVal
     card.SetSize(FieldSize, FieldSize + CardExtraHeight);
     Canvas& canvas = card.Canvas();
     canvas.Pen = CanvasPen{};
-    Fill(canvas, {0, 0, 74, 104}, CardPurple);
-    Fill(canvas, {3, 3, 69, 74}, CardBlack);
-    Fill(canvas, {42, 3, 74, 23}, CardBlack);
-    Fill(canvas, {0, 3, 66, 71}, side == 1 ? CardRed : CardBlue);
-    Fill(canvas, {1, 4, 50, 53}, CardBlack);
+    FillArea(canvas, {0, 0, 74, 104}, CardPurple);
+    FillArea(canvas, {3, 3, 69, 74}, Black);
+    FillArea(canvas, {42, 3, 74, 23}, Black);
+    FillArea(canvas, {0, 3, 66, 71}, side == 1 ? Red : Blue);
+    FillArea(canvas, {1, 4, 50, 53}, Black);
     canvas.Draw((50 - picture.Width()) / 2 + 1, (50 - picture.Height()) / 2 + 4, picture);
 
     if (Settings.ReleaseMode == 0) {
         canvas.Brush.Style = BrushStyle::Clear;
-        SetFont(canvas, "ARIAL", 8, 0, CardBlack);
+        SetCanvasFont(canvas, "ARIAL", 8, 0, Black);
         canvas.TextOut(2, 2, std::to_string(unitRef));
-        canvas.Font.Color = CardYellow;
+        canvas.Font.Color = Yellow;
         canvas.TextOut(3, 3, std::to_string(unitRef));
     }
 
@@ -172,9 +159,9 @@ void RenderUnitCard(const UnitCardPictures& pictures, u16 unitType, u8 battleVal
     pictures.Ranks.Draw(canvas, 51, 21, RankCell(CardExperienceLevel(unitType, unitRef), side));
 
     const u8 combatCategory = BattleCardCategory();
-    Fill(canvas, {1, 54, 66, 71}, side == 1 ? CardRed : CardNavy);
+    FillArea(canvas, {1, 54, 66, 71}, side == 1 ? Red : Navy);
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, "small fonts", 7, fsBold, CardYellow);
+    SetCanvasFont(canvas, "small fonts", 7, fsBold, Yellow);
     canvas.TextOut(1, 51, CardStrengthLabel(type, combatCategory != 0));
 
     if (combatCategory == 0)
@@ -213,7 +200,7 @@ void DrawSquareBar(u16 x, u16 y, u8 width, u8 height, u8 gap, u8 count, Colour c
     canvas.Brush.Style = BrushStyle::Solid;
     for (int i = 0; i < count; ++i) {
         const int left = x + i * (width + gap);
-        canvas.Pen.Color = canvas.Brush.Color = CardBlack;
+        canvas.Pen.Color = canvas.Brush.Color = Black;
         canvas.Rectangle(left + 1, y + 1, left + 1 + width, y + 1 + height);
         canvas.Pen.Color = canvas.Brush.Color = colour;
         canvas.Rectangle(left, y, left + width, y + height);
@@ -227,7 +214,7 @@ void DrawUnitInfoCard(u16 x, u16 y, u16 unitType, u16 unitSlot, Canvas& canvas) 
     DrawInfoCardFrame(canvas, x, y, type);
 
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, "ARIAL", 7, 0, CardYellow);
+    SetCanvasFont(canvas, "ARIAL", 7, 0, Yellow);
     if (IsCargoPlane(type)) {
         canvas.TextOut(x + 33, y + 62, "Cargo:");
         canvas.Font.Size = 8;
@@ -259,7 +246,7 @@ void DrawCharacterCard(u16 x, u16 y, u16 characterType, Canvas& canvas) {
 void DrawCharacterStrengths(u16 x, u16 y, u16 characterType, Canvas& canvas) {
     CanvasStateGuard keep(canvas);
     const InfoCardValues values = CharacterStrengthValues(characterType);
-    Fill(canvas, {x, y, x + 100, y + 47}, CardNavy);
+    FillArea(canvas, {x, y, x + 100, y + 47}, Navy);
     RowStyle style;
     style.NarrowSquares = false;
     style.ShadowedFigures = true;

@@ -8,12 +8,12 @@
 #include "core/text_helpers.h"
 #include "core/windows/shared_images.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 #include "platform/dialogs.h"
 
 TF_kupisebi* F_kupisebi = nullptr;
 
 namespace {
-constexpr Colour Yellow = RGB(255, 255, 0);
 
 void PlaceLine(Label& label, int top) {
     GameFont font;

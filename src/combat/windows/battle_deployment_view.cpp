@@ -10,26 +10,17 @@
 #include "combat/windows/battle_window.h"
 #include "core/game_clock.h"
 #include "core/windows/shared_images.h"
+#include "platform/canvas_helpers.h"
 #include "platform/canvas_state.h"
 #include "platform/dialogs.h"
 
 namespace {
 
-constexpr Colour Blue = RGB(0, 0, 255);
-constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour Grey = RGB(128, 128, 128);
-constexpr Colour Silver = RGB(192, 192, 192);
 constexpr ScreenPoint MarkerOffWindow{850, 100};
 constexpr int MarkerHalf = 25;
 constexpr int ScrollPause = 200;
 constexpr Rect StripRect{DeployStripLeft, DeployStripTop, DeployStripLeft + DeployStripWidth,
                          DeployStripTop + DeployStripHeight};
-
-void Fill(Canvas& canvas, const Rect& rect, Colour colour) {
-    canvas.Brush.Style = BrushStyle::Solid;
-    canvas.Brush.Color = colour;
-    canvas.FillRect(rect);
-}
 
 } // namespace
 
@@ -49,7 +40,7 @@ void TF_COMBAT::DrawStripSlot(::Canvas& canvas, int x, int y, int entry) {
 void TF_COMBAT::DrawDeployStrip() {
     ::Canvas& canvas = Canvas();
     CanvasStateGuard keep(canvas);
-    Fill(canvas, StripRect, Grey);
+    FillArea(canvas, StripRect, Grey);
     for (int j = 1; j <= DeployVisibleSlots; ++j)
         DrawStripSlot(canvas, DeployList[j].X, DeployList[j].Y, j + DeployListScroll);
 }
@@ -58,7 +49,7 @@ void TF_COMBAT::ScrollDeployStrip(int direction) {
     Bitmap& buffer = CellBitmaps[0];
     ::Canvas& strip = buffer.Canvas();
     CanvasStateGuard keep(strip);
-    Fill(strip, {0, 0, buffer.Width(), buffer.Height()}, Grey);
+    FillArea(strip, {0, 0, buffer.Width(), buffer.Height()}, Grey);
     const int shifted = direction < 0 ? DeploySlotPitch : 0;
     strip.CopyRect({shifted, 0, shifted + DeployStripWidth, DeployStripHeight}, Canvas(), StripRect);
     // The entry that comes into view, in the slot the shift left free.
@@ -131,8 +122,8 @@ void TF_COMBAT::DropDeployedUnit(int x, int y) {
     const int visible = entry - DeployListScroll;
     if (visible >= 1 && visible <= DeployVisibleSlots) {
         const int sx = DeployList[visible].X, sy = DeployList[visible].Y;
-        Fill(Canvas(), {sx, sy, sx + FieldSize + 20, sy + FieldSize}, Grey);
-        Fill(Canvas(), {sx, sy + FieldSize, sx + FieldSize + 20, sy + FieldSize + 21}, Grey);
+        FillArea(Canvas(), {sx, sy, sx + FieldSize + 20, sy + FieldSize}, Grey);
+        FillArea(Canvas(), {sx, sy + FieldSize, sx + FieldSize + 20, sy + FieldSize + 21}, Grey);
     }
     DraggedDeployIndex = 0;
 }
@@ -159,6 +150,6 @@ void TF_COMBAT::DropPickedField(int x, int y) {
 
 void TF_COMBAT::HoverAt(int x, int y) {
     const HoverChange change = UpdateHover(x, y, HoveredField);
-    if (change.Clear) Fill(Canvas(), {InfoPanelX, InfoPanelY, 779, 570}, Silver);
+    if (change.Clear) FillArea(Canvas(), {InfoPanelX, InfoPanelY, 779, 570}, Silver);
     if (change.Show.Exists()) ShowUnitInfo(Canvas(), change.Show, InfoPanelX, InfoPanelY);
 }

@@ -8,31 +8,12 @@
 #include "core/line_points.h"
 #include "core/unit_catalogue.h"
 #include "core/windows/shared_images.h"
+#include "platform/canvas_helpers.h"
 #include "platform/canvas_state.h"
 
 #include <string>
 
 namespace {
-
-constexpr Colour Blue = RGB(0, 0, 255);
-constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour Navy = RGB(0, 0, 128);
-constexpr Colour Maroon = RGB(128, 0, 0);
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Black = RGB(0, 0, 0);
-
-void SetFont(Canvas& canvas, int size, u8 style, Colour colour) {
-    canvas.Font = GameFont{};
-    canvas.Font.Size = size;
-    canvas.Font.Style = style;
-    canvas.Font.Color = colour;
-}
-
-void Fill(Canvas& canvas, const Rect& rect, Colour colour) {
-    canvas.Brush.Style = BrushStyle::Solid;
-    canvas.Brush.Color = colour;
-    canvas.FillRect(rect);
-}
 
 const CombatSide& SideRecord(u8 side) {
     return side == OwnerPlayer ? CombatSetup.PlayerSide : CombatSetup.ComputerSide;
@@ -62,25 +43,32 @@ void DrawBannerPicture(Canvas& canvas, u8 side, const CombatSide& record) {
 // One strength row of the info panel; t is the top of its label box.
 void DrawPanelRow(Canvas& canvas, int px, const InfoCardRow& row, int t, u8 current, u8 full) {
     const StrengthColours& colours = StrengthCategory(row.Category);
-    Fill(canvas, {px + 1, t, px + row.LabelRight, t + 11}, colours.Fill);
-    Fill(canvas, {px + 84, t, px + 97, t + 11}, colours.Fill);
+    FillArea(canvas, {px + 1, t, px + row.LabelRight, t + 11}, colours.Fill);
+    FillArea(canvas, {px + 84, t, px + 97, t + 11}, colours.Fill);
     canvas.Pen = CanvasPen{colours.Fill};
     canvas.MoveTo(px + 1, t + 10);
     canvas.LineTo(px + 96, t + 10);
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, 8, 0, colours.Figure);
+    SetCanvasFont(canvas, "Arial", 8, 0, colours.Figure);
     canvas.TextOut(px + 2, t - 2, colours.Label);
     canvas.Font.Style = fsBold;
     canvas.TextOut(px + 84 + (current < 10 ? 4 : 0), t - 2, std::to_string(current));
 
     const u16 x0 = static_cast<u16>(px + row.BarLeft);
     const u8 n = full > 12 ? 1 : 0;
-    const Colour pip = row.Category == StrengthArmy ? CardLime : colours.Fill;
+    const Colour pip = row.Category == StrengthArmy ? Lime : colours.Fill;
     const u16 top = static_cast<u16>(t);
     DrawPipRow(canvas, x0, top + 7, 3 - n, 3, 1, full, Yellow);
     DrawPipRow(canvas, x0 + 1, top + 6, 2 - n, 3, 2, full, pip);
     DrawPipRow(canvas, x0, top + 2, 3 - n, 8, 1, current, Yellow);
     DrawPipRow(canvas, x0 + 1, top + 1, 2 - n, 8, 2, current, pip);
+}
+
+// The figure of a headquarters strength box: yellow on the Convert and Army
+// boxes, black on Legal and Urban, navy on Air.
+Colour BannerFigureColour(u8 category) {
+    if (category == StrengthConvert) return Yellow;
+    return StrengthCategory(category).Figure;
 }
 
 // The panel's rows stand two pixels lower than an info card's.
@@ -109,14 +97,14 @@ void DrawSideBanner(Canvas& canvas, u8 side) {
     const CombatSide& record = SideRecord(side);
     const int x = BannerX(side);
     const Colour colour = SideColour(side);
-    Fill(canvas, {x, BannerTop, x + 52, BannerTop + 52}, colour);
-    Fill(canvas, {x, 214, x + 52, 224}, colour);
+    FillArea(canvas, {x, BannerTop, x + 52, BannerTop + 52}, colour);
+    FillArea(canvas, {x, 214, x + 52, 224}, colour);
     const bool longText = record.Name.View().size() >= 9 || record.Title.View().size() >= 9;
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, longText ? 7 : 8, longText ? 0 : fsBold, Yellow);
+    SetCanvasFont(canvas, "Arial", longText ? 7 : 8, longText ? 0 : fsBold, Yellow);
     canvas.TextOut(x + 2, 212, record.Name.Str());
     if (!record.Title.View().empty()) {
-        Fill(canvas, {x, 226, x + 52, 236}, colour);
+        FillArea(canvas, {x, 226, x + 52, 236}, colour);
         canvas.Brush.Style = BrushStyle::Clear;
         canvas.TextOut(x + 2, 224, record.Title.Str());
     }
@@ -130,16 +118,16 @@ void DrawSideStrengthBar(Canvas& canvas, u8 side) {
     CanvasStateGuard keep(canvas);
     const StrengthColours& colours = StrengthCategory(category);
     const int x = BannerX(side);
-    Fill(canvas, {x, 240, x + 22, 256}, colours.Fill);
+    FillArea(canvas, {x, 240, x + 22, 256}, colours.Fill);
     const u8 value = SideRecord(side).Headquarters;
     const int indent = value < 10 ? 5 : 0;
     Colour shadow = Black;
     if (category == 4 || category == 5) shadow = Yellow;
-    if (category == 2) shadow = CardSilver;
+    if (category == 2) shadow = Silver;
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, 13, fsBold, shadow);
+    SetCanvasFont(canvas, "Arial", 13, fsBold, shadow);
     canvas.TextOut(x + indent + 1, 240, std::to_string(value));
-    canvas.Font.Color = colours.Figure;
+    canvas.Font.Color = BannerFigureColour(category);
     canvas.TextOut(x + indent, 239, std::to_string(value));
 }
 
@@ -213,14 +201,14 @@ void DrawUnitInfoPanel(Canvas& canvas, int px, int py, const BattleField& field)
     const u8 kind = InfoCardMainRow(type.Category, type.Subcategory);
     const StrengthColours& kindColours = StrengthCategory(kind);
 
-    Fill(canvas, {px, py, px + 100, py + 75}, player ? Blue : Red);
-    Fill(canvas, {px, py + 27, px + 99, py + 73}, player ? Navy : Maroon);
-    Fill(canvas, {px + 1, py + 1, px + 84, py + 12}, kindColours.Fill);
+    FillArea(canvas, {px, py, px + 100, py + 75}, player ? Blue : Red);
+    FillArea(canvas, {px, py + 27, px + 99, py + 73}, player ? Navy : Maroon);
+    FillArea(canvas, {px + 1, py + 1, px + 84, py + 12}, kindColours.Fill);
     const UnitNames names = FormatUnitNames(values.TypeNumber);
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, 8, 0, kindColours.Figure);
+    SetCanvasFont(canvas, "Arial", 8, 0, kindColours.Figure);
     canvas.TextOut(px + 2, py - 1, names.Subcategory);
-    SetFont(canvas, 8, fsBold, Yellow);
+    SetCanvasFont(canvas, "Arial", 8, fsBold, Yellow);
     canvas.TextOut(px + 2, py + 11, names.Name);
 
     if (kind == StrengthConvert || kind == StrengthLegal)
@@ -235,7 +223,7 @@ void DrawUnitInfoPanel(Canvas& canvas, int px, int py, const BattleField& field)
                      values.Maximum[row.Category]);
 
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, 7, 0, Yellow);
+    SetCanvasFont(canvas, "Arial", 7, 0, Yellow);
     if (IsCargoPlane(type)) {
         canvas.TextOut(px + 34, py + 62, "Cargo:");
         canvas.Font.Size = 8;

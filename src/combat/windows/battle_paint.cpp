@@ -9,18 +9,13 @@
 #include "combat/windows/battle_window.h"
 #include "combat/windows/encounter_window.h"
 #include "core/combat_setup.h"
+#include "platform/canvas_helpers.h"
 #include "platform/canvas_state.h"
 
 #include <string>
 
 namespace {
 
-constexpr Colour Blue = RGB(0, 0, 255);
-constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour Grey = RGB(128, 128, 128);
-constexpr Colour White = RGB(255, 255, 255);
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Yellow = RGB(255, 255, 0);
 constexpr i32 EncounterDeclined = 100;
 
 std::string SceneName(u8 category) {
@@ -106,9 +101,7 @@ void TF_COMBAT::DrawCombatTitle() {
     CanvasStateGuard keep(canvas);
     const CombatTitle title = BuildCombatTitle();
     canvas.Brush.Style = BrushStyle::Clear;
-    canvas.Font = GameFont{};
-    canvas.Font.Size = 8;
-    canvas.Font.Color = Black;
+    SetCanvasFont(canvas, "Arial", 8, 0, Black);
     canvas.TextOut(8, 2, title.Title);
     canvas.TextOut(474, 2, title.SecondLine);
     canvas.Font.Color = Yellow;

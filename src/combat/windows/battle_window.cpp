@@ -12,6 +12,7 @@
 #include "core/sound_effects.h"
 #include "frontend/windows/quick_help_window.h"
 #include "frontend/windows/tutorial_window.h"
+#include "platform/canvas_helpers.h"
 #include "platform/dialogs.h"
 
 #include <initializer_list>
@@ -21,20 +22,9 @@ TF_COMBAT* F_COMBAT = nullptr;
 
 namespace {
 
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Black = RGB(0, 0, 0);
 constexpr int QuickHelpBattlePage = 2;
 constexpr i32 EncounterQuestion = 1;
 constexpr int TutorialEncounterChapter = 50;
-
-GameFont LabelFont(int size, u8 style) {
-    GameFont font;
-    font.Name = "Arial";
-    font.Size = size;
-    font.Style = style;
-    font.Color = Yellow;
-    return font;
-}
 
 void PlaceLabel(Label& label, const GameFont& font, int left, int top, int width, int height) {
     label.SetFont(font);
@@ -50,10 +40,10 @@ TF_COMBAT::TF_COMBAT()
       lbFINISH(*this, " (2) Click to begin fight "), sbtAttack(*this, "FIGHT"),
       sbtKrajDeploy(*this, "Finish Deploy"), sbtSCRlevo(*this, "<<"), sbtSCRdesno(*this, ">>"),
       sbtHelp(*this, "?"), BTkraj(*this, "End") {
-    PlaceLabel(lbTURN, LabelFont(12, fsBold), 490, 468, 100, 22);
-    PlaceLabel(lbDeployNatpis, LabelFont(8, fsBold), 20, 449, 440, 15);
-    PlaceLabel(lbWHOISnatpis, LabelFont(8, fsBold), 20, 584, 420, 15);
-    PlaceLabel(lbFINISH, LabelFont(8, fsBold), 600, 470, 160, 15);
+    PlaceLabel(lbTURN, FontOf("Arial", 12, fsBold, Yellow), 490, 468, 100, 22);
+    PlaceLabel(lbDeployNatpis, FontOf("Arial", 8, fsBold, Yellow), 20, 449, 440, 15);
+    PlaceLabel(lbWHOISnatpis, FontOf("Arial", 8, fsBold, Yellow), 20, 584, 420, 15);
+    PlaceLabel(lbFINISH, FontOf("Arial", 8, fsBold, Yellow), 600, 470, 160, 15);
     sbtAttack.SetBounds(486, 497, 104, 34);
     sbtKrajDeploy.SetBounds(486, 497, 104, 34);
     sbtSCRlevo.SetBounds(437, 490, 42, 30);

@@ -5,23 +5,10 @@
 #include "core/combat_setup.h"
 #include "core/sound_effects.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 #include "platform/dialogs.h"
 
 TF_poruka* F_poruka = nullptr;
-
-namespace {
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Yellow = RGB(255, 255, 0);
-
-GameFont LineFont(int nominal, Colour colour) {
-    GameFont font;
-    font.Name = "Arial";
-    font.Size = ScaledFontSize(nominal);
-    font.Style = fsBold;
-    font.Color = colour;
-    return font;
-}
-} // namespace
 
 TF_poruka::TF_poruka()
     : Form({"TF_poruka", "F_poruka", FormKind::Dialog, 356, 240}), LB1(*this), LB2(*this), LB3(*this),
@@ -30,7 +17,7 @@ TF_poruka::TF_poruka()
     int top = 28;
     for (Label* line : {&LB1, &LB2, &LB3, &LB4, &lb5}) {
         line->SetBounds(5, top, 345, 18);
-        line->SetFont(LineFont(10, Black));
+        line->SetFont(FontOf("Arial", ScaledFontSize(10), fsBold, Black));
         line->SetTransparent(true);
         line->SetAlignment(Alignment::Center);
         line->OnClick = [this] { CloseEncounterDialog(); };

@@ -10,14 +10,11 @@
 #include "frontend/windows/mission_objective.h"
 #include "frontend/windows/tutorial_window.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 
 TF_misija* F_misija = nullptr;
 
 namespace {
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour Grey = RGB(128, 128, 128);
 
 void SetFont(Canvas& canvas, const char* name, int size, u8 style) {
     canvas.Font.Name = name;
@@ -25,13 +22,6 @@ void SetFont(Canvas& canvas, const char* name, int size, u8 style) {
     canvas.Font.Style = style;
 }
 
-// Black one pixel right and down, then the colour in place.
-void ShadowedText(Canvas& canvas, int x, int y, const std::string& text, Colour colour) {
-    canvas.Font.Color = Black;
-    canvas.TextOut(x + 1, y + 1, text);
-    canvas.Font.Color = colour;
-    canvas.TextOut(x, y, text);
-}
 } // namespace
 
 TF_misija::TF_misija() : Form({"TF_misija", "F_misija", FormKind::FullScreen, 792, 543}) {
@@ -56,7 +46,7 @@ void TF_misija::DrawBriefingText() {
     ::Canvas& canvas = Canvas();
     const GameStateRecord& game = GameState;
     SetFont(canvas, "Courier New", 22, fsBold);
-    ShadowedText(canvas, 5, 10, game.MissionName.Str(), Red);
+    ShadowedText(canvas, 5, 10, game.MissionName.Str(), Black, Red);
 
     SetFont(canvas, "Arial", 10, 0);
     canvas.Font.Color = Black;
@@ -65,7 +55,7 @@ void TF_misija::DrawBriefingText() {
     canvas.TextOut(5, 73, "Mission Time:");
 
     SetFont(canvas, "Arial", 11, fsBold);
-    ShadowedText(canvas, 5, 86, BriefingTimeText(game.MissionGoal, game.DeadlineDay), Yellow);
+    ShadowedText(canvas, 5, 86, BriefingTimeText(game.MissionGoal, game.DeadlineDay), Black, Yellow);
 
     DrawMissionObjective(game.MissionGoal, game.GoalTarget, game.GoalAmount, game.DeadlineDay, canvas, 5, 52,
                          315, 5, BriefingLocation(game.MissionGoal, game.GoalAmount), false);
@@ -73,26 +63,28 @@ void TF_misija::DrawBriefingText() {
     const BriefingLines lines =
         BriefingTextBlock(game.MissionGoal, game.BriefingCode, RunningBriefingWords());
     SetFont(canvas, "Courier New", 13, fsBold);
-    ShadowedText(canvas, 5, 264, "Mission Briefing", Yellow);
-    for (int k = 1; k <= 8; ++k) ShadowedText(canvas, 5, 310 + 23 * (k - 1), lines[k - 1], Yellow);
+    ShadowedText(canvas, 5, 264, "Mission Briefing", Black, Yellow);
+    for (int k = 1; k <= 8; ++k) ShadowedText(canvas, 5, 310 + 23 * (k - 1), lines[k - 1], Black, Yellow);
     SetFont(canvas, "Courier New", 10, fsBold);
-    for (int k = 9; k <= 12; ++k) ShadowedText(canvas, 5, 310 + 20 * (k + 1), lines[k - 1], Yellow);
+    for (int k = 9; k <= 12; ++k) ShadowedText(canvas, 5, 310 + 20 * (k + 1), lines[k - 1], Black, Yellow);
 }
 
 void TF_misija::DrawAgencyIntro() {
     ::Canvas& canvas = Canvas();
     SetFont(canvas, "Arial", 9, fsBold);
-    ShadowedText(canvas, 500, 4, "YOUR AGENCY UNITS", Yellow);
+    ShadowedText(canvas, 500, 4, "YOUR AGENCY UNITS", Black, Yellow);
     SetFont(canvas, "Arial", 7, fsBold);
-    ShadowedText(canvas, 500, 17, "-serve for attack, personal protection and station defense", Yellow);
-    ShadowedText(canvas, 500, 30, "-units can be purchased/sold/repaired or transferred in stations", Yellow);
+    ShadowedText(canvas, 500, 17, "-serve for attack, personal protection and station defense", Black,
+                 Yellow);
+    ShadowedText(canvas, 500, 30, "-units can be purchased/sold/repaired or transferred in stations", Black,
+                 Yellow);
 
     const int top = DrawAgencyUnits();
     SetFont(canvas, "Arial", 9, fsBold);
-    ShadowedText(canvas, 500, top, "YOUR AGENCY STATIONS", Yellow);
+    ShadowedText(canvas, 500, top, "YOUR AGENCY STATIONS", Black, Yellow);
     SetFont(canvas, "Arial", 7, fsBold);
-    ShadowedText(canvas, 500, top + 13, "-inform about current market prices in country", Yellow);
-    ShadowedText(canvas, 500, top + 26, "-detect enemy movement and earn daily profit", Yellow);
+    ShadowedText(canvas, 500, top + 13, "-inform about current market prices in country", Black, Yellow);
+    ShadowedText(canvas, 500, top + 26, "-detect enemy movement and earn daily profit", Black, Yellow);
     DrawAgencyStations(top);
 }
 
@@ -116,7 +108,7 @@ void TF_misija::DrawAgencyStations(int top) {
         FlagImages.Draw(canvas, place.X + 7, place.Y - 3, Countries[station.Country].FlagNumber - 1);
         const std::string name =
             StationTypes.Contains(station.Type) ? StationTypes[station.Type].Name.Str() : "";
-        ShadowedText(canvas, place.X, place.Y + 24, name.substr(0, 5), Yellow);
+        ShadowedText(canvas, place.X, place.Y + 24, name.substr(0, 5), Black, Yellow);
     }
 }
 
@@ -128,13 +120,5 @@ void TF_misija::FormClick() {
 // Opens the tutorial's chapter on the briefing once, the first time the
 // briefing is seen in the tutorial.
 void TF_misija::Timer1Timer() {
-    if (!Visible()) return;
-    if (GameState.TutorialActive == 0) {
-        Timer1.SetEnabled(false);
-        return;
-    }
-    if (!F_tut || F_tut->Visible()) return;
-    F_tut->Tag = 5;
-    F_tut->ShowModal();
-    Timer1.SetEnabled(false);
+    OpenTutorialChapterOnTimer(*this, Timer1, 5);
 }

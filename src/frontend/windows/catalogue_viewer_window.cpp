@@ -1,6 +1,7 @@
 #include "frontend/windows/catalogue_viewer_window.h"
 
 #include "campaign/unit_card_rules.h"
+#include "core/colours.h"
 #include "core/text_helpers.h"
 #include "core/unit_type.h"
 #include "frontend/catalogue_viewer_rules.h"
@@ -11,9 +12,6 @@
 TF_ALL* F_ALL = nullptr;
 
 namespace {
-constexpr Colour Silver = RGB(192, 192, 192);
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Black = RGB(0, 0, 0);
 // Ten tiles to a row above the buttons; the pictures at a quarter of their size.
 constexpr int TileWidth = 80, TileHeight = 60, TilesPerRow = 10;
 constexpr int ButtonTop = 500;

@@ -15,6 +15,7 @@
 #include "frontend/windows/briefing_window.h"
 #include "frontend/windows/tutorial_drawing.h"
 #include "platform/application.h"
+#include "platform/canvas_helpers.h"
 #include "platform/dialogs.h"
 
 #include <QComboBox>
@@ -24,26 +25,12 @@
 TF_igrac* F_igrac = nullptr;
 
 namespace {
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Grey = RGB(128, 128, 128);
-constexpr Colour Silver = RGB(192, 192, 192);
-constexpr Colour Red = RGB(255, 0, 0);
 constexpr Rect Strip{StripLeft, StripTop, StripRight, StripBottom};
 constexpr int NameLength = 18;
 
-GameFont YellowArialBold() {
-    GameFont font;
-    font.Name = "Arial";
-    font.Size = ScaledFontSize(10);
-    font.Style = fsBold;
-    font.Color = Yellow;
-    return font;
-}
-
 // Yellow on black, as the name fields are laid out.
 void PlaceNameField(Control& field, int left, int top, int width, int height) {
-    field.SetFont(YellowArialBold());
+    field.SetFont(FontOf("Arial", ScaledFontSize(10), fsBold, Yellow));
     QPalette palette = field.Widget()->palette();
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
         palette.setColor(role, Qt::black);
@@ -53,14 +40,8 @@ void PlaceNameField(Control& field, int left, int top, int width, int height) {
 
 void PlaceLabel(Label& label, int left, int top) {
     label.SetTransparent(true);
-    label.SetFont(YellowArialBold());
+    label.SetFont(FontOf("Arial", ScaledFontSize(10), fsBold, Yellow));
     label.SetBounds(left, top, 170, 16);
-}
-
-void FillBox(Canvas& canvas, const Rect& rect, Colour colour) {
-    canvas.Brush.Style = BrushStyle::Solid;
-    canvas.Brush.Color = colour;
-    canvas.FillRect(rect);
 }
 
 void DrawBitmapFile(Canvas& canvas, const char* path, int x, int y, bool transparent) {
@@ -70,14 +51,6 @@ void DrawBitmapFile(Canvas& canvas, const char* path, int x, int y, bool transpa
     canvas.Draw(x, y, picture);
 }
 
-void SetBold(Canvas& canvas, int size, Colour colour) {
-    canvas.Font = GameFont{};
-    canvas.Font.Name = "Arial";
-    canvas.Font.Size = size;
-    canvas.Font.Style = fsBold;
-    canvas.Font.Color = colour;
-    canvas.Brush.Style = BrushStyle::Clear;
-}
 } // namespace
 
 TF_igrac::TF_igrac()
@@ -158,7 +131,8 @@ void TF_igrac::FormPaint() {
     if (GameState.TutorialActive != 0) {
         DrawTutorialBadge(220, 2, canvas);
         DrawTutorialBadge(300, 557, canvas);
-        SetBold(canvas, 12, Yellow);
+        SetCanvasFont(canvas, "Arial", 12, fsBold, Yellow);
+        canvas.Brush.Style = BrushStyle::Clear;
         canvas.TextOut(220, 15, "First choose character you wish to play with.");
         canvas.TextOut(220, 35, "Each character has unique combat strength points (important in combat");
         canvas.TextOut(300, 570, "After character, name and company name, press CONFIRM");
@@ -173,13 +147,15 @@ void TF_igrac::DrawStepMarkers() {
          {440, " Confirm Selection"}}};
     int number = 1;
     for (const auto& [y, heading] : steps) {
-        FillBox(canvas, {12, y + 2, 32, y + 22}, Black);
-        FillBox(canvas, {10, y, 30, y + 20}, Silver);
-        SetBold(canvas, 14, Yellow);
+        FillArea(canvas, {12, y + 2, 32, y + 22}, Black);
+        FillArea(canvas, {10, y, 30, y + 20}, Silver);
+        SetCanvasFont(canvas, "Arial", 14, fsBold, Yellow);
+        canvas.Brush.Style = BrushStyle::Clear;
         canvas.TextOut(15, y - 1, std::to_string(number));
         canvas.Font.Color = Black;
         canvas.TextOut(14, y - 2, std::to_string(number));
-        SetBold(canvas, 12, Black);
+        SetCanvasFont(canvas, "Arial", 12, fsBold, Black);
+        canvas.Brush.Style = BrushStyle::Clear;
         canvas.TextOut(36, y + 1, heading);
         canvas.Font.Color = Yellow;
         canvas.TextOut(35, y, heading);
@@ -188,11 +164,11 @@ void TF_igrac::DrawStepMarkers() {
 }
 
 void TF_igrac::DrawPortrait(::Canvas& canvas, u16 character, int x, int y, const char* missingText) {
-    FillBox(canvas, {x, y, x + PortraitSize, y + PortraitSize}, Black);
+    FillArea(canvas, {x, y, x + PortraitSize, y + PortraitSize}, Black);
     if (!UnitCatalogue.Contains(character)) return;
     const std::string path = UnitPicturePath(UnitCatalogue[character]);
     if (!GameFileExists(path)) {
-        ShowMessage(missingText + path.substr(0, path.size() - 4));
+        ShowMessage(missingText + GameFolder + path.substr(0, path.size() - 4));
         return;
     }
     Bitmap picture;
@@ -202,7 +178,7 @@ void TF_igrac::DrawPortrait(::Canvas& canvas, u16 character, int x, int y, const
 
 void TF_igrac::DrawCharacterStrip() {
     ::Canvas& canvas = Canvas();
-    FillBox(canvas, Strip, Grey);
+    FillArea(canvas, Strip, Grey);
     for (int k = 1; k <= VisiblePortraits; ++k) {
         const int entry = FirstVisibleCharacter + k;
         const u16 character = CharacterList.Contains(entry) ? CharacterList[entry] : 0;
@@ -237,7 +213,7 @@ void TF_igrac::FormMouseDown(MouseButton, u8, int x, int y) {
 void TF_igrac::ScrollCharacterStrip(ScrollDirection direction) {
     const bool back = direction == ScrollDirection::Back;
     ::Canvas& slide = CharacterStripBitmap.Canvas();
-    FillBox(slide, {0, 0, 750, 110}, Grey);
+    FillArea(slide, {0, 0, 750, 110}, Grey);
     slide.CopyRect(back ? Rect{120, 0, 720, 110} : Rect{0, 0, 600, 110}, Canvas(), Strip);
     const int entry = back ? FirstVisibleCharacter : FirstVisibleCharacter + VisiblePortraits + 1;
     if (CharacterList.Contains(entry) && CharacterList[entry] != 0)

@@ -1,6 +1,7 @@
 #include "frontend/windows/intro_window.h"
 
 #include "campaign/windows/hub_window.h"
+#include "core/colours.h"
 #include "frontend/intro_pages.h"
 #include "frontend/startup_rules.h"
 #include "platform/bitmap.h"
@@ -10,9 +11,7 @@
 
 TF_UVOD* F_UVOD = nullptr;
 
-namespace {
-constexpr Colour Red = RGB(255, 0, 0);
-} // namespace
+namespace {} // namespace
 
 TF_UVOD::TF_UVOD()
     : Form({"TF_UVOD", "F_UVOD", FormKind::PlainCentred, 790, 500}), lbTEXT(*this), Button1(*this, "Next") {

@@ -21,6 +21,7 @@
 #include "frontend/windows/startup_window.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 #include "platform/shell_service.h"
 
 TF_MENI* F_MENI = nullptr;
@@ -34,9 +35,6 @@ void ReturnToMainMenu() {
 }
 
 namespace {
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Blue = RGB(0, 0, 255);
-constexpr Colour Black = RGB(0, 0, 0);
 
 void PlaceButton(SpeedButton& button, int left, int top, void (TF_MENI::*handler)(), TF_MENI* menu) {
     button.SetBounds(left, top, 129, 33);
@@ -129,11 +127,7 @@ void TF_MENI::FormPaint() {
     logo.Transparent = true;
     canvas.Draw(523, 345, logo);
 
-    canvas.Font = GameFont{};
-    canvas.Font.Name = "ARIAL";
-    canvas.Font.Size = 9;
-    canvas.Font.Style = fsBold;
-    canvas.Font.Color = RGB(255, 0, 0);
+    SetCanvasFont(canvas, "ARIAL", 9, fsBold, Red);
     canvas.Brush.Style = BrushStyle::Clear;
     canvas.TextOut(670, 3, VersionLine());
 

@@ -16,34 +16,14 @@
 #include "frontend/windows/score_table_window.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 #include "platform/canvas_state.h"
 
 TF_pobeda* F_pobeda = nullptr;
 
 namespace {
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour Lime = RGB(0, 255, 0);
-constexpr Colour Green = RGB(0, 128, 0);
-constexpr Colour Black = RGB(0, 0, 0);
 constexpr int RightEdge = 786;
 constexpr int QuickHelpStatisticsPage = 4;
-
-void SetFont(Canvas& canvas, int size, u8 style, Colour colour) {
-    canvas.Font = GameFont{};
-    canvas.Font.Size = size;
-    canvas.Font.Style = style;
-    canvas.Font.Color = colour;
-}
-
-// A text drawn in black one pixel down and right, then in its colour.
-void Headline(Canvas& canvas, int x, int y, const std::string& text) {
-    const Colour colour = canvas.Font.Color;
-    canvas.Font.Color = Black;
-    canvas.TextOut(x + 1, y + 1, text);
-    canvas.Font.Color = colour;
-    canvas.TextOut(x, y, text);
-}
 
 void DrawFlag(Canvas& canvas, int x, int y, u8 country) {
     const int cell = Countries[country].FlagNumber - 1;
@@ -90,13 +70,14 @@ void TF_pobeda::FormPaint() {
 void TF_pobeda::DrawMissionStatistics() {
     ::Canvas& canvas = Canvas();
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, 10, 0, Yellow);
+    SetCanvasFont(canvas, "Arial", 10, 0, Yellow);
     canvas.TextOut(5, 5, "Mission:");
     canvas.TextOut(5, 39, "Mission Objective:");
     canvas.TextOut(5, 73, "Mission Time:");
-    SetFont(canvas, 11, fsBold, Yellow);
-    Headline(canvas, 5, 18, GameState.MissionName.Str());
-    Headline(canvas, 5, 86, StatisticsTimeText(GameState.MissionGoal, GameState.DeadlineDay));
+    SetCanvasFont(canvas, "Arial", 11, fsBold, Yellow);
+    ShadowedText(canvas, 5, 18, GameState.MissionName.Str(), Black, Yellow);
+    ShadowedText(canvas, 5, 86, StatisticsTimeText(GameState.MissionGoal, GameState.DeadlineDay), Black,
+                 Yellow);
     DrawMissionObjective(GameState.MissionGoal, GameState.GoalTarget, GameState.GoalAmount,
                          GameState.DeadlineDay, canvas, 5, 52, 240, 5, ObjectiveLocation(), false);
 
@@ -104,7 +85,7 @@ void TF_pobeda::DrawMissionStatistics() {
     DrawStations();
     DrawUnits();
 
-    SetFont(canvas, 10, fsBold, Lime);
+    SetCanvasFont(canvas, "Arial", 10, fsBold, Lime);
     canvas.Pen.Color = Green;
     canvas.Brush.Style = BrushStyle::Solid;
     canvas.Brush.Color = Green;
@@ -127,14 +108,14 @@ void TF_pobeda::DrawBalanceSheet() {
     canvas.Draw(490, 27, red);
 
     canvas.Brush.Style = BrushStyle::Clear;
-    SetFont(canvas, 9, fsBold, Yellow);
+    SetCanvasFont(canvas, "Arial", 9, fsBold, Yellow);
     canvas.TextOut(530, 25, std::string("(IAC) Initial ") + AgencyWord + " Capital:");
-    SetFont(canvas, 7, 0, Yellow);
+    SetCanvasFont(canvas, "Arial", 7, 0, Yellow);
     canvas.TextOut(530, 38, "(Cash + Units + Stations)");
-    SetFont(canvas, 9, fsBold, Red);
+    SetCanvasFont(canvas, "Arial", 9, fsBold, Red);
     TextAtRightEdge(25, Money(GameState.InitialCapital));
 
-    SetFont(canvas, 10, fsBold, Yellow);
+    SetCanvasFont(canvas, "Arial", 10, fsBold, Yellow);
     canvas.TextOut(530, 57, std::string("(1) ") + AgencyWord + " Cash:");
     canvas.Font.Color = Lime;
     TextAtRightEdge(57, Money(GameState.Cash));
@@ -157,11 +138,11 @@ void TF_pobeda::DrawStations() {
         picture.LoadFromGameFile("\\SLI\\SCR\\BAZ\\B" + std::to_string(station.Type) + ".JPG", 4);
         canvas.Draw(at.X, at.Y, picture);
         DrawFlag(canvas, at.X + 7, at.Y - 3, station.Country);
-        SetFont(canvas, 8, 0, Yellow);
+        SetCanvasFont(canvas, "Arial", 8, 0, Yellow);
         canvas.Brush.Style = BrushStyle::Clear;
         canvas.TextOut(at.X, at.Y + 25, ShortCountryName(station.Country));
     }
-    SetFont(canvas, 10, fsBold, Yellow);
+    SetCanvasFont(canvas, "Arial", 10, fsBold, Yellow);
     canvas.Brush.Style = BrushStyle::Clear;
     canvas.TextOut(3, 130, std::string(AgencyWord) + " " + StationWord + "s");
     Line(3, 145, 783);
@@ -178,7 +159,7 @@ void TF_pobeda::DrawUnits() {
         const StatCellPlace at = UnitCellPlace(cell++);
         DrawStatPicture(static_cast<u16>(at.X), static_cast<u16>(at.Y), AgencyUnits[slot].TypeNumber, 0);
     }
-    SetFont(canvas, 10, fsBold, Yellow);
+    SetCanvasFont(canvas, "Arial", 10, fsBold, Yellow);
     canvas.Brush.Style = BrushStyle::Clear;
     canvas.TextOut(5, 230, std::string(AgencyWord) + " Units");
     Line(5, 245, 785);
@@ -194,7 +175,7 @@ void TF_pobeda::DrawDestroyedUnits() {
         const StatCellPlace at = DestroyedUnitCellPlace(cell++);
         DrawStatPicture(static_cast<u16>(at.X), static_cast<u16>(at.Y), type, 0);
     }
-    SetFont(canvas, 10, fsBold, Yellow);
+    SetCanvasFont(canvas, "Arial", 10, fsBold, Yellow);
     canvas.Brush.Style = BrushStyle::Clear;
     canvas.TextOut(5, 340, "Enemy units destroyed");
     Line(5, 355, 785);
@@ -204,7 +185,7 @@ void TF_pobeda::DrawDestroyedUnits() {
 
 void TF_pobeda::DrawRobbedBanks() {
     ::Canvas& canvas = Canvas();
-    SetFont(canvas, 10, fsBold, Yellow);
+    SetCanvasFont(canvas, "Arial", 10, fsBold, Yellow);
     canvas.Brush.Style = BrushStyle::Clear;
     canvas.TextOut(3, 480, "Banks robbed:");
     Line(3, 495, 783);
@@ -227,7 +208,7 @@ void TF_pobeda::DrawScore() {
     GameState.MissionScore = ComputeMissionScore(profit, destroyed, timeTerm, withTime);
 
     ::Canvas& canvas = Canvas();
-    SetFont(canvas, 11, fsBold, Yellow);
+    SetCanvasFont(canvas, "Arial", 11, fsBold, Yellow);
     canvas.Brush.Style = BrushStyle::Clear;
     const std::string line =
         ScoreLine(profit, destroyed, ScoreTimeTermText(GameState.MissionGoal, timeTerm, withTime),
@@ -256,7 +237,7 @@ void TF_pobeda::DrawStatPicture(u16 x, u16 y, u16 id, u8 bankMode) {
     if (bankMode == 0) return;
     const u8 country = static_cast<u8>(id);
     DrawFlag(canvas, x + 9, y - 4, country);
-    SetFont(canvas, 8, 0, Yellow);
+    SetCanvasFont(canvas, "Arial", 8, 0, Yellow);
     canvas.Brush.Style = BrushStyle::Clear;
     canvas.TextOut(x, y + 24, ShortCountryName(country));
 }

@@ -5,21 +5,12 @@
 #include "core/windows/shared_images.h"
 #include "frontend/objective_text.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 #include "platform/canvas_state.h"
 
 namespace {
 
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Red = RGB(255, 0, 0);
 constexpr std::size_t ObjectiveTextLength = 35;
-
-void ShadowedText(Canvas& canvas, int x, int y, const std::string& text, Colour shadow, Colour colour) {
-    canvas.Font.Color = shadow;
-    canvas.TextOut(x + 1, y + 1, text);
-    canvas.Font.Color = colour;
-    canvas.TextOut(x, y, text);
-}
 
 std::string LocationText(u8 location) {
     if (location == 0) return "Whole World";

@@ -16,39 +16,18 @@
 #include "frontend/windows/character_selection_window.h"
 #include "frontend/windows/mission_objective.h"
 #include "platform/application.h"
+#include "platform/canvas_helpers.h"
 #include "platform/dialogs.h"
+
+#include <QPalette>
+#include <QWidget>
 
 TF_SCEN* F_SCEN = nullptr;
 
 namespace {
-constexpr Colour Yellow = RGB(255, 255, 0);
-constexpr Colour Black = RGB(0, 0, 0);
 constexpr int PanelLeft = 350, PanelTop = 10;
 constexpr const char* Background = "\\SLI\\SCR\\FULL\\grad4.JPG";
 
-GameFont Arial(int size, u8 style) {
-    GameFont font;
-    font.Name = "Arial";
-    font.Size = ScaledFontSize(size);
-    font.Style = style;
-    return font;
-}
-
-// The panel's texts: a black copy one pixel right and down, then the yellow one.
-void ShadowedText(Canvas& canvas, int x, int y, const std::string& text) {
-    canvas.Font.Color = Black;
-    canvas.TextOut(x + 1, y + 1, text);
-    canvas.Font.Color = Yellow;
-    canvas.TextOut(x, y, text);
-}
-
-void SetPanelFont(Canvas& canvas, int size) {
-    canvas.Font = GameFont{};
-    canvas.Font.Name = "Arial";
-    canvas.Font.Size = size;
-    canvas.Font.Style = fsBold;
-    canvas.Brush.Style = BrushStyle::Clear;
-}
 } // namespace
 
 TF_SCEN::TF_SCEN()
@@ -68,6 +47,9 @@ TF_SCEN::TF_SCEN()
     lbSelect.SetBounds(25, 10, 130, 20);
 
     DGsc1.SetBounds(23, 40, 311, 175);
+    QPalette silver = DGsc1.Widget()->palette();
+    silver.setColor(QPalette::Base, QColor(192, 192, 192));
+    DGsc1.Widget()->setPalette(silver);
     DGsc1.SetDefaultRowHeight(20);
     DGsc1.OnSelectCell = [this](int row) { DGsc1SelectCell(row); };
 
@@ -94,8 +76,8 @@ void TF_SCEN::FormActivate() {
 void TF_SCEN::FillMissionGrid() {
     DGsc1.SetColumns({{"", 0, GameFont{}},
                       {"No", 44, GameFont{}},
-                      {"Mission Name", 135, Arial(10, fsBold)},
-                      {"Mission Goal", 108, Arial(9, 0)}});
+                      {"Mission Name", 135, FontOf("Arial", ScaledFontSize(10), fsBold, Black)},
+                      {"Mission Goal", 108, FontOf("Arial", ScaledFontSize(9), 0, Black)}});
     for (const MissionGridRow& row : MissionGridRows()) {
         DGsc1.SetCell(1, row.Row, std::to_string(row.Row));
         DGsc1.SetCell(2, row.Row, row.Name);
@@ -126,22 +108,28 @@ void TF_SCEN::DrawMissionDetails(u8 row) {
     background.LoadFromGameFile(Background);
     panel.Draw(-PanelLeft, -PanelTop, background);
 
-    SetPanelFont(panel, 11);
-    ShadowedText(panel, 1, 1, "Objective:");
-    ShadowedText(panel, 1, 27, "Time:");
-    ShadowedText(panel, 1, 53, "Initial Cash:");
-    ShadowedText(panel, 1, 115, std::string("Initial ") + AgencyWord + " Forces:");
-    ShadowedText(panel, 1, 425, std::string("Initial ") + AgencyWord + " " + StationWord + "s");
+    SetCanvasFont(panel, "Arial", 11, fsBold, Black);
+
+    panel.Brush.Style = BrushStyle::Clear;
+    ShadowedText(panel, 1, 1, "Objective:", Black, Yellow);
+    ShadowedText(panel, 1, 27, "Time:", Black, Yellow);
+    ShadowedText(panel, 1, 53, "Initial Cash:", Black, Yellow);
+    ShadowedText(panel, 1, 115, std::string("Initial ") + AgencyWord + " Forces:", Black, Yellow);
+    ShadowedText(panel, 1, 425, std::string("Initial ") + AgencyWord + " " + StationWord + "s", Black,
+                 Yellow);
 
     Bitmap dollar;
     dollar.LoadFromGameFile("\\SLI\\SCR\\lov\\greenDolar.BMP");
     panel.Draw(163, 51, dollar);
 
-    SetPanelFont(panel, 11);
-    ShadowedText(panel, 86, 53, FormatMoney(static_cast<i32>(scenario.StartCash) * 1000).Str());
+    SetCanvasFont(panel, "Arial", 11, fsBold, Black);
+
+    panel.Brush.Style = BrushStyle::Clear;
+    ShadowedText(panel, 86, 53, FormatMoney(static_cast<i32>(scenario.StartCash) * 1000).Str(), Black,
+                 Yellow);
     DrawMissionObjective(scenario.Goal, scenario.Target, scenario.Amount, scenario.Days, panel, 86, 1, 336, 1,
                          ObjectiveLocation(scenario), false);
-    ShadowedText(panel, 86, 27, MissionDetailsTimeText(scenario.Goal, scenario.Days));
+    ShadowedText(panel, 86, 27, MissionDetailsTimeText(scenario.Goal, scenario.Days), Black, Yellow);
 
     DrawStartingUnits(scenario);
     DrawStartingStations(scenario);
@@ -164,17 +152,19 @@ void TF_SCEN::DrawStartingStations(const ScenarioRecord& scenario) {
         Bitmap picture;
         picture.LoadFromGameFile("\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG", 4);
         panel.Draw(spot.X, spot.Y, picture);
-        SetPanelFont(panel, 7);
+        SetCanvasFont(panel, "Arial", 7, fsBold, Black);
+        panel.Brush.Style = BrushStyle::Clear;
         const std::string name = StationTypes.Contains(type) ? StationTypes[type].Name.Str() : std::string();
-        ShadowedText(panel, spot.X, spot.Y + 24, name);
+        ShadowedText(panel, spot.X, spot.Y + 24, name, Black, Yellow);
     }
 }
 
 void TF_SCEN::DrawWorldLines(const ScenarioRecord& scenario) {
     ::Canvas& panel = MissionDetailsBitmap.Canvas();
-    SetPanelFont(panel, 10);
-    ShadowedText(panel, 1, 540, "World Situation:");
-    ShadowedText(panel, 1, 557, std::string(AgencyWord) + " Status in The World:");
+    SetCanvasFont(panel, "Arial", 10, fsBold, Black);
+    panel.Brush.Style = BrushStyle::Clear;
+    ShadowedText(panel, 1, 540, "World Situation:", Black, Yellow);
+    ShadowedText(panel, 1, 557, std::string(AgencyWord) + " Status in The World:", Black, Yellow);
     panel.Font.Color = Yellow;
     if (const auto word = WorldSituationWord(scenario.WorldCode))
         panel.TextOut(211, 540, *word);

@@ -1,5 +1,6 @@
 #include "frontend/windows/score_submission_window.h"
 
+#include "core/colours.h"
 #include "frontend/score_table_rules.h"
 #include "frontend/windows/pixel_fonts.h"
 #include "platform/bitmap.h"
@@ -8,10 +9,7 @@
 
 TFSUBMIT* FSUBMIT = nullptr;
 
-namespace {
-constexpr Colour Blue = RGB(0, 0, 255);
-constexpr Colour Navy = RGB(0, 0, 128);
-} // namespace
+namespace {} // namespace
 
 void SendMailViaMapi(const MailDescription& description) {
     const ScoreMail mail = ReadMailDescription(description);

@@ -7,15 +7,12 @@
 #include "frontend/windows/score_submission_window.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 
 TF_SKOR* F_SKOR = nullptr;
 
 namespace {
 constexpr i32 OpenedFromMenu = 101;
-constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour Navy = RGB(0, 0, 128);
-constexpr Colour Silver = RGB(192, 192, 192);
-constexpr Colour Yellow = RGB(255, 255, 0);
 constexpr int NameColumn = 22, AgencyColumn = 160, TimeColumn = 340, ScoreColumn = 665;
 
 int RowTop(int k) {
@@ -98,10 +95,7 @@ void TF_SKOR::DrawScoreTable() {
     for (int k = 0; k <= ScoreTableSize; ++k) canvas.Rectangle(2, 66 + 34 * k, 798, 83 + 34 * k);
 
     canvas.Brush.Style = BrushStyle::Clear;
-    canvas.Font = GameFont{};
-    canvas.Font.Size = 9;
-    canvas.Font.Style = fsBold;
-    canvas.Font.Color = Red;
+    SetCanvasFont(canvas, "Arial", 9, fsBold, Red);
     canvas.TextOut(NameColumn, 66, "NAME");
     canvas.TextOut(AgencyColumn, 66, AgencyWord);
     canvas.TextOut(TimeColumn, 66, "TIME");

@@ -4,6 +4,7 @@
 #include "core/game_clock.h"
 #include "frontend/startup_rules.h"
 #include "platform/application.h"
+#include "platform/canvas_helpers.h"
 #include "platform/dialogs.h"
 #include "platform/screen_service.h"
 
@@ -34,12 +35,8 @@ void ShowResolutionNotice() {
     if (!F0_KARA) return;
     F0_KARA->Repaint(); // the notice goes onto the painted window, before the wait shows it
     Canvas& canvas = F0_KARA->Canvas();
-    canvas.Font = GameFont{};
-    canvas.Font.Name = "CURIER NEW";
-    canvas.Font.Size = 8;
+    SetCanvasFont(canvas, "CURIER NEW", 8, fsBold, Black);
     canvas.Font.Scaled = false;
-    canvas.Font.Style = fsBold;
-    canvas.Font.Color = RGB(0, 0, 0);
     canvas.Brush.Style = BrushStyle::Clear;
     canvas.TextOut(10, 15, ResolutionNotice);
 }

@@ -1,13 +1,12 @@
 #include "frontend/windows/tutorial_drawing.h"
 
+#include "platform/canvas_helpers.h"
 #include "platform/canvas_state.h"
 
 #include <iterator>
 #include <vector>
 
 namespace {
-constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour Yellow = RGB(255, 255, 0);
 
 struct ArrowSize {
     int Length, Width;
@@ -17,11 +16,7 @@ constexpr ArrowSize ArrowSizes[] = {{25, 12}, {50, 24}, {70, 32}};
 
 void DrawTutorialBadge(u16 x, u16 y, Canvas& canvas) {
     CanvasStateGuard keep(canvas);
-    canvas.Font = GameFont{};
-    canvas.Font.Name = "Arial";
-    canvas.Font.Size = 8;
-    canvas.Font.Style = fsBold;
-    canvas.Font.Color = Yellow;
+    SetCanvasFont(canvas, "Arial", 8, fsBold, Yellow);
     canvas.Brush.Style = BrushStyle::Solid;
     canvas.Brush.Color = Red;
     canvas.TextOut(x, y, " TUTORIAL ");

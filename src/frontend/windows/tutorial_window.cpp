@@ -13,30 +13,13 @@
 #include "frontend/windows/tutorial_drawing.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
+#include "platform/canvas_helpers.h"
 #include "platform/canvas_state.h"
 #include "platform/dialogs.h"
 
 TF_tut* F_tut = nullptr;
 
 namespace {
-constexpr Colour Black = RGB(0, 0, 0);
-constexpr Colour Grey = RGB(128, 128, 128);
-constexpr Colour Red = RGB(255, 0, 0);
-constexpr Colour Yellow = RGB(255, 255, 0);
-
-void SetArial(Canvas& canvas, int size, u8 style, Colour colour) {
-    canvas.Font = GameFont{};
-    canvas.Font.Name = "Arial";
-    canvas.Font.Size = size;
-    canvas.Font.Style = style;
-    canvas.Font.Color = colour;
-    canvas.Brush.Style = BrushStyle::Clear;
-}
-
-void FillArea(Canvas& canvas, const Rect& area, Colour colour) {
-    canvas.Brush = CanvasBrush{colour, BrushStyle::Solid};
-    canvas.FillRect(area);
-}
 
 Form* HintScreen(TutorialScreen screen) {
     switch (screen) {
@@ -55,7 +38,8 @@ void DrawHint(Canvas& canvas, const TutorialClick& click) {
     for (const TutorialHintArrow& arrow : click.HintArrows)
         DrawHintArrow(arrow.X, arrow.Y, arrow.Direction, canvas, arrow.Size);
     for (const TutorialHintText& hint : click.HintTexts) {
-        SetArial(canvas, hint.Size, fsBold, Red);
+        SetCanvasFont(canvas, "Arial", hint.Size, fsBold, Red);
+        canvas.Brush.Style = BrushStyle::Clear;
         canvas.TextOut(hint.RedX, hint.RedY, hint.Text);
         canvas.Font.Color = Yellow;
         canvas.TextOut(hint.YellowX, hint.YellowY, hint.Text);
@@ -92,7 +76,8 @@ void TF_tut::FormPaint() {
     Tag = TutorialPage;
     DrawTutorialPage(TutorialPage);
     DrawGuidePicture(TutorialPage);
-    SetArial(canvas, 8, 0, Yellow);
+    SetCanvasFont(canvas, "Arial", 8, 0, Yellow);
+    canvas.Brush.Style = BrushStyle::Clear;
     const std::string footer = "Click to continue";
     canvas.TextOut((width - canvas.TextWidth(footer)) / 2, height - 16, footer);
 }
@@ -108,7 +93,8 @@ void TF_tut::DrawTutorialPage(u8 page) {
         DrawHintArrow(static_cast<u16>(arrow.X), static_cast<u16>(arrow.Y), arrow.Direction, canvas, 0);
     for (const TutorialLine& line : TutorialPageText(page)) {
         if (line.Text.empty()) continue;
-        SetArial(canvas, TutorialLineSize(line), fsBold, Black);
+        SetCanvasFont(canvas, "Arial", TutorialLineSize(line), fsBold, Black);
+        canvas.Brush.Style = BrushStyle::Clear;
         canvas.TextOut(line.X + 1, line.Y + 1, line.Text);
         canvas.Font.Color = line.Red ? Red : Yellow;
         canvas.TextOut(line.X, line.Y, line.Text);
@@ -168,7 +154,8 @@ void TF_tut::sbtCloseClick() {
 void TF_tut::EndTutorial() {
     ::Canvas& canvas = Canvas();
     FillArea(canvas, {0, 0, ClientWidth(), ClientHeight()}, Grey);
-    SetArial(canvas, 11, fsBold, Yellow);
+    SetCanvasFont(canvas, "Arial", 11, fsBold, Yellow);
+    canvas.Brush.Style = BrushStyle::Clear;
     canvas.TextOut(10, 10, "Closing Tutorial...");
     GameState.TutorialActive = 0;
     Close();
@@ -179,4 +166,16 @@ void TF_tut::EndTutorial() {
     }
     Application.ProcessMessages();
     if (F_MENI) F_MENI->Show();
+}
+
+void OpenTutorialChapterOnTimer(const Form& screen, Timer& timer, i32 chapter) {
+    if (!screen.Visible()) return;
+    if (GameState.TutorialActive == 0) {
+        timer.SetEnabled(false);
+        return;
+    }
+    if (!F_tut || F_tut->Visible()) return;
+    timer.SetEnabled(false);
+    F_tut->Tag = chapter;
+    F_tut->ShowModal();
 }

@@ -8,6 +8,7 @@
 #include "frontend/tutorial_steps.h"
 #include "platform/buttons.h"
 #include "platform/form.h"
+#include "platform/timer.h"
 
 class TF_tut : public Form {
   public:
@@ -35,3 +36,9 @@ class TF_tut : public Form {
 };
 
 extern TF_tut* F_tut;
+
+// A screen's timer opening the screen's tutorial chapter: it waits while the
+// screen is hidden or the tutorial window is busy and stops for good when no
+// tutorial runs. It stops before the chapter opens, as the chapter's modal loop
+// lets it tick.
+void OpenTutorialChapterOnTimer(const Form& screen, Timer& timer, i32 chapter);

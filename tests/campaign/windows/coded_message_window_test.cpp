@@ -99,4 +99,7 @@ TEST_F(CodedMessageWindowTest, PaintsItsBackground) {
     const QRgb pixel = dialog.BackBuffer().pixel(5, 5);
     EXPECT_NEAR(qBlue(pixel), 160, 20);
     EXPECT_NEAR(qRed(pixel), 40, 20);
+    // The shadow along the bottom and the right edge.
+    EXPECT_EQ(dialog.BackBuffer().pixel(100, 253 - 2), qRgb(0, 0, 0));
+    EXPECT_EQ(dialog.BackBuffer().pixel(364 - 2, 100), qRgb(0, 0, 0));
 }

@@ -86,6 +86,13 @@ TEST_F(FlightWindowTest, TheWayBackFliesLeftFromWhereThePlaneWasStopped) {
     EXPECT_TRUE(Near(At(260 + 90 + 50, 30), Enemy)) << "the interceptor stays where it was met";
 }
 
+TEST_F(FlightWindowTest, AFlightGoingOnAfterALateInterceptionEndsWhereAFullFlightEnds) {
+    Fly(33);
+    EXPECT_EQ(clock.waited, 6u * 25);
+    EXPECT_TRUE(Near(At(320 + 50, 40), Plane));
+    EXPECT_TRUE(Near(At(320 + 110 + 5, 40), Sky)) << "the plane stops at the end of the way";
+}
+
 TEST_F(FlightWindowTest, AMissingPlanePictureIsReportedAndTheFlightWindowCloses) {
     std::filesystem::remove(folder.root / "SLI/SCR/LET/AV00.BMP");
     Fly(14);

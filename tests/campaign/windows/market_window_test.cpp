@@ -128,6 +128,27 @@ TEST_F(MarketWindowTest, OpensOnTheHumansWithTheButtonsOfTheFirstRow) {
     EXPECT_TRUE(Near(Pixel(700, 165), qRgb(128, 128, 128))); // the item card
 }
 
+TEST_F(MarketWindowTest, TheCardBandWritesYellowOnGreenAndBlackOnSilver) {
+    // Yellow pixels in the band's upper rows are those of the subcategory name.
+    const auto yellowInBand = [this] {
+        int yellow = 0;
+        for (int x = 604; x < 687; ++x)
+            for (int y = 71; y < 79; ++y) yellow += Near(Pixel(x, y), qRgb(255, 255, 0)) ? 1 : 0;
+        return yellow;
+    };
+    const u16 soldier = FirstOfKind(5, 5), bodyguard = FirstOfKind(5, 1);
+    Offer(soldier, 5000, 3);
+    Open();
+    EXPECT_TRUE(Near(Pixel(686, 72), Rgb(RGB(0, 128, 0))));
+    EXPECT_GT(yellowInBand(), 0);
+
+    ResetCountryMarket();
+    Offer(bodyguard, 5000, 3);
+    Open();
+    EXPECT_TRUE(Near(Pixel(686, 72), qRgb(192, 192, 192)));
+    EXPECT_EQ(yellowInBand(), 0);
+}
+
 TEST_F(MarketWindowTest, AnEmptyCategoryIsReportedWhilePainting) {
     Offer(gun, 100, 9);
     Open();

@@ -103,6 +103,20 @@ TEST_F(StationWindowTest, AClickedUnitMovesToTheStationAndGivesBackItsWeight) {
     EXPECT_EQ(screen.sbtTransferUnits.Caption(), "Transfer Units");
 }
 
+TEST_F(StationWindowTest, TheLabelUnderTheSlotsLetsTheBackgroundShowThroughItsWhite) {
+    QImage label = Plain(284, 30, qRgb(90, 90, 20));
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < 30; ++y) label.setPixel(x, y, qRgb(255, 255, 255));
+    folder.Write("SLI/SCR/BAZ/BZlabH.BMP", label, "BMP");
+    Open(1);
+    ExpectNoMessages();
+    const QImage& shown = screen.BackBuffer();
+    const QRgb seeThrough = shown.pixel(50, 450), drawn = shown.pixel(200, 450);
+    EXPECT_LT(std::abs(qRed(seeThrough) - qRed(StationBackground)), 16);
+    EXPECT_LT(std::abs(qBlue(seeThrough) - qBlue(StationBackground)), 16);
+    EXPECT_EQ(drawn, qRgb(90, 90, 20));
+}
+
 TEST_F(StationWindowTest, ACellRefusesAnArmyUnitWithAMessage) {
     PutUnit(1, tank, 0);
     Open(1);

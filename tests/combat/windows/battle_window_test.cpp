@@ -148,6 +148,31 @@ TEST_F(BattleDeploymentTest, TheFieldIsDrawnInItsSidesColours) {
     EXPECT_TRUE(ShowsCard(CellAt({2, 0, 2}).X, CellAt({2, 0, 2}).Y));
 }
 
+// The headquarters figure in each category's box colour pair; a Convert
+// battle's figure is yellow on fuchsia, over its black shadow.
+TEST(BattleBanner, TheHeadquartersFigureTakesItsCategorysColourOverItsShadow) {
+    const struct {
+        u8 category;
+        QRgb figure;
+    } rows[] = {{1, qRgb(255, 255, 0)},
+                {2, qRgb(0, 0, 0)},
+                {3, qRgb(255, 255, 0)},
+                {4, qRgb(0, 0, 0)},
+                {5, qRgb(0, 0, 128)}};
+    const CombatSetupRecord saved = CombatSetup;
+    for (const auto& row : rows) {
+        CombatSetup.CombatCategory = row.category;
+        CombatSetup.PlayerSide.Headquarters = 88;
+        Bitmap target(60, 300);
+        DrawSideStrengthBar(target.Canvas(), OwnerPlayer);
+        int figure = 0;
+        for (int y = 240; y < 256; ++y)
+            for (int x = 5; x < 27; ++x) figure += target.Image().pixel(x, y) == row.figure;
+        EXPECT_GT(figure, 5) << "category " << int(row.category);
+    }
+    CombatSetup = saved;
+}
+
 TEST_F(BattleDeploymentTest, TheComputersBannerPictureFacesThePlayers) {
     for (CombatSide* side : {&CombatSetup.PlayerSide, &CombatSetup.ComputerSide}) {
         side->PictureKind = 1;

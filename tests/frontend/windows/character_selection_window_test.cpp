@@ -87,6 +87,19 @@ TEST_F(CharacterSelectionTest, TheStripShowsTheFirstFiveWithTheLastNames) {
     EXPECT_EQ(characters.CharacterStripBitmap.Width(), 720);
 }
 
+TEST_F(CharacterSelectionTest, AMissingPortraitIsNamedAndTheRestOfTheStripDrawn) {
+    SaveNameFile("", "");
+    const UnitType& third = UnitCatalogue[3];
+    const std::string picture = "\\SLI\\ROB\\" + third.PictureFolder.Str() + "\\" + third.Picture.Str();
+    std::filesystem::remove(folder.root /
+                            ("SLI/ROB/" + third.PictureFolder.Str() + "/" + third.Picture.Str() + ".bin"));
+    Open();
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages.front().Text, "No pic for " + GameFolder + picture);
+    EXPECT_EQ(Portrait(3), qRgb(0, 0, 0));
+    EXPECT_TRUE(NearColour(Portrait(4), PortraitColour(4)));
+}
+
 TEST_F(CharacterSelectionTest, AMissingNameFileIsReportedAndTheEditsKeepTheirNames) {
     characters.edIMEigraca.SetText("Kept");
     Open();

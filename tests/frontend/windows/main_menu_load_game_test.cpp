@@ -11,6 +11,7 @@
 #include "platform/recording_fakes.h"
 
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,7 +132,8 @@ TEST_F(MainMenuLoadGame, ARefusedOrCancelledChoiceLeavesTheGameAndTheMenu) {
         const auto before = SavedGameRecords::Capture();
         dialogs.FileAnswers.push_back(c.answer);
         bool hubShown = false;
-        QTimer::singleShot(0, [&] {
+        // Tied to the hub: a refused load opens no window, so the check may only run after this test.
+        QTimer::singleShot(0, hub.Surface(), [&] {
             hubShown = hub.Visible();
             if (hubShown) hub.Close();
         });

@@ -14,6 +14,8 @@
 #include "platform/recording_fakes.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +98,13 @@ TEST_F(MissionSelectionTest, ActivationListsTheMissionsWithRowOneChosen) {
     EXPECT_EQ(missions.MissionDetailsBitmap.Height(), 590);
     EXPECT_TRUE(dialogs.Messages.empty()) << dialogs.Messages.front().Text;
     EXPECT_TRUE(NearColour(Panel(300, 90), Backdrop));
+
+    // The list is laid on silver.
+    const QImage grid = missions.DGsc1.Widget()->grab().toImage();
+    int silver = 0;
+    for (int y = 0; y < grid.height(); ++y)
+        for (int x = 0; x < grid.width(); ++x) silver += NearColour(grid.pixel(x, y), qRgb(192, 192, 192));
+    EXPECT_GT(silver, grid.width() * grid.height() / 3);
 }
 
 TEST_F(MissionSelectionTest, StartingCardsAndStationsAreDrawnInRows) {

@@ -263,6 +263,9 @@ TEST(TutorialEnd, QuitAndTheLastPageGoBackToTheMenuWithAFreshGameAndNoKeepsPlayi
         AgencyUnits[0].TypeNumber = 6; // the character whose portrait the hub's agency panel shows
         F_MENI->Hide();
         f_mapa->Show();
+        // The chapters are opened here, not by the hub's timer, which on a slow
+        // machine would open chapter 20 a second time as the first closes.
+        f_mapa->Timer1.SetEnabled(false);
         session.dialogs.Messages.clear();
         session.dialogs.YesNoAnswers = {c.yes};
         bool stillShown = false;
