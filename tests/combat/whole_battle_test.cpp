@@ -4,6 +4,7 @@
 #include "combat/battle_turn.h"
 #include "combat/deploy_list.h"
 #include "combat/encounter_start.h"
+#include "combat/guarded_observer.h"
 #include "core/agency_stations.h"
 #include "core/agency_units.h"
 #include "core/combat_setup.h"
@@ -13,6 +14,8 @@
 #include "core/unit_type.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -143,6 +146,43 @@ TEST_P(WholeBattleTest, IsFoughtToAnEndTheRulesAllow) {
         }
         ExpectRecordsWithinBounds();
     }
+}
+
+// A screen whose every drawing fails, as with a damaged picture.
+struct FailingScreen : BattleObserver {
+    void UnitMoved(BattleField, BattleField) override { Fail(); }
+    void UnitsSwapped(BattleField, BattleField) override { Fail(); }
+    void UnitLeftField(BattleField) override { Fail(); }
+    void UnitAttacked(BattleField, BattleField) override { Fail(); }
+    void UnitDestroyed(BattleField) override { Fail(); }
+    void Breakthrough(BattleField, u8) override { Fail(); }
+    void ClockAdvanced() override { Fail(); }
+    void TurnChanged() override { Fail(); }
+    static void Fail() { throw std::runtime_error("Cannot open the picture \\SLI\\SCR\\BAZ\\B20.JPG"); }
+};
+
+TEST_F(WholeBattleTest, ABattleWhosePicturesFailToDrawIsStillFoughtToItsEnd) {
+    FailingScreen screen;
+    std::set<std::string> reported;
+    GuardedObserver guarded(screen, [&](const std::string& message) { reported.insert(message); });
+    SetBattleObserver(&guarded);
+    PrepareWorld();
+    ASSERT_EQ(StartEncounter(42, Here, Here), 42); // the bank robbery
+    PrepareBattle();
+    for (int k = 1; k <= DeployList[0].Unit && k <= 9; ++k)
+        ASSERT_EQ(DeployUnit(DeployList[k].Roster,
+                             {1, static_cast<u8>((k - 1) / 3), static_cast<u8>((k - 1) % 3 + 1)}),
+                  DeployRefusal::None);
+    FinishDeployment();
+    TurnEnd end = TurnEnd::BattleGoesOn;
+    for (int turns = 0; end == TurnEnd::BattleGoesOn && turns < 11; ++turns) {
+        clock.Advance(97);
+        end = PlayBattleTurn();
+    }
+    SetBattleObserver(nullptr);
+    EXPECT_EQ(end, TurnEnd::BattleOver);
+    EXPECT_EQ(reported, std::set<std::string>{"Cannot open the picture \\SLI\\SCR\\BAZ\\B20.JPG"});
+    ExpectRecordsWithinBounds();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEncounterKind, WholeBattleTest,

@@ -69,8 +69,8 @@ void TF_COMBAT::ShowDeployControls(bool show) {
 
 void TF_COMBAT::FormActivate() {
     // What the battle's rules do is shown here while the window is open.
-    if (&Shown() != &show_) previousObserver_ = &Shown();
-    SetBattleObserver(&show_);
+    if (&Shown() != &guarded_) previousObserver_ = &Shown();
+    SetBattleObserver(&guarded_);
 
     BTkraj.SetVisible(Settings.ReleaseMode == 0);
     lbWHOISnatpis.SetBounds(20, 584, lbWHOISnatpis.Width(), lbWHOISnatpis.Height());

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "combat/battle_grid.h"
+#include "combat/guarded_observer.h"
 #include "combat/windows/battle_show.h"
 #include "platform/bitmap.h"
 #include "platform/buttons.h"
+#include "platform/error_reports.h"
 #include "platform/form.h"
 #include "platform/text_controls.h"
 #include "platform/timer.h"
@@ -69,6 +71,9 @@ class TF_COMBAT : public Form {
     void HoverAt(int x, int y);
 
     BattleShow show_{*this};
+    // A picture that fails to draw is named once; the turn goes on to its end.
+    GuardedObserver guarded_{show_,
+                             [](const std::string& message) { ReportPaintFailureOnce(message, message); }};
     BattleObserver* previousObserver_ = nullptr;
 };
 
