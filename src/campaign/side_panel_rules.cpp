@@ -55,11 +55,13 @@ std::vector<u8> StripUnitSlots(u8 location) {
 }
 
 std::string ImageCreditText(u8 caption) {
-    // The pictures shipped with the game are drawn by its own picture generator.
+    // The pictures shipped with the game are drawn by its own picture
+    // generator. The line stays short: the end of mission centres its long
+    // score line just above it.
     switch (caption) {
-    case 1: return "Picture: a city by night, drawn by the Karvossa picture generator";
-    case 3: return "Picture: a city skyline, drawn by the Karvossa picture generator";
-    case 4: return "Picture: the agency office, drawn by the Karvossa picture generator";
+    case 1: return "City at night: Karvossa art";
+    case 3: return "Skyline: Karvossa art";
+    case 4: return "Office: Karvossa art";
     default: return "";
     }
 }

@@ -204,8 +204,9 @@ TEST_F(MissionEndWindowTest, TheStatisticsDuringPlayReturnToTheirOpener) {
 
 TEST_F(MissionEndWindowTest, TheBackgroundsCreditLineIsWrittenInBlueAtTheFoot) {
     Open(StatisticsMode);
+    // Small smoothed text: pixels clearly bluer than the dark background.
     int blue = 0;
     for (int y = 587; y < 600; ++y)
-        for (int x = 5; x < 300; ++x) blue += Near(At(x, y), qRgb(0, 0, 255)) ? 1 : 0;
+        for (int x = 5; x < 300; ++x) blue += qBlue(At(x, y)) > 140 && qRed(At(x, y)) < 60 ? 1 : 0;
     EXPECT_GT(blue, 10);
 }
