@@ -247,28 +247,30 @@ QImage StatisticsSketch() {
     return image;
 }
 
+// The tutorial's combat unit page draws the card at (10, 100) on its 339 x 236
+// window, between its text and the "Click to continue" line at y 220.
 QImage UnitCardPicture() {
-    QImage image(320, 150, QImage::Format_RGB32);
+    QImage image(310, 114, QImage::Format_RGB32);
     image.fill(QColor(28, 36, 48));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     int tank = 1;
     for (int number = UnitCatalogue[0].Number; number >= 1; --number)
         if (UnitCatalogue[number].Category == 2 && UnitCatalogue[number].Subcategory == 6) tank = number;
-    p.fillRect(22, 16, 132, 128, QColor(0, 0, 0));
-    p.fillRect(16, 10, 132, 128, QColor(20, 40, 140));
-    p.drawImage(QRect(24, 18, 100, 100), DrawUnitPicture(tank));
-    p.fillRect(92, 12, 54, 36, QColor(240, 240, 240));
+    p.fillRect(12, 10, 104, 100, QColor(0, 0, 0));
+    p.fillRect(8, 6, 104, 100, QColor(20, 40, 140));
+    p.drawImage(QRect(14, 12, 76, 76), DrawUnitPicture(tank));
+    p.fillRect(70, 8, 40, 26, QColor(240, 240, 240));
     p.setPen(QPen(QColor(20, 40, 110), 2));
-    p.drawRoundedRect(102, 22, 34, 16, 7, 7);
+    p.drawRoundedRect(77, 14, 26, 12, 5, 5);
     const QColor bars[] = {QColor(255, 0, 255), Qt::white, QColor(0, 128, 0), QColor(192, 192, 192),
                            QColor(0, 255, 255)};
-    for (int i = 0; i < 5; ++i) p.fillRect(24, 120 + i * 3, 30 + (i * 37) % 90, 2, bars[i]);
+    for (int i = 0; i < 5; ++i) p.fillRect(14, 91 + i * 3, 24 + (i * 37) % 70, 2, bars[i]);
     p.setFont(Font(12, true));
     p.setPen(QColor(240, 200, 60));
-    p.drawText(QRect(164, 14, 156, 20), Qt::AlignLeft, "kind of unit");
-    p.drawText(QRect(164, 56, 156, 20), Qt::AlignLeft, "the unit's picture");
-    p.drawText(QRect(164, 112, 156, 36), Qt::AlignLeft | Qt::TextWordWrap,
+    p.drawText(QRect(124, 10, 182, 20), Qt::AlignLeft, "kind of unit");
+    p.drawText(QRect(124, 40, 182, 20), Qt::AlignLeft, "the unit's picture");
+    p.drawText(QRect(124, 72, 182, 36), Qt::AlignLeft | Qt::TextWordWrap,
                "strengths: Convert, Legal, Army, Urban, Air");
     return image;
 }

@@ -150,7 +150,7 @@ std::vector<ManifestEntry> GameFolderManifest() {
     // Help.
     for (const char* name : {"QHELPmap", "QHELPcom", "QHELPbuy", "QHELPstats", "QHELPbase"})
         Picture(list, std::string("\\HELP\\") + name + ".gif", F::Gif, 700, 525);
-    Picture(list, "\\HELP\\unitstandard.jpg", F::Jpeg, 320, 150);
+    Picture(list, "\\HELP\\unitstandard.jpg", F::Jpeg, 310, 114);
     list.push_back({"\\help\\help.htm", F::Html});
     list.push_back({"\\help\\submit.htm", F::Html});
 

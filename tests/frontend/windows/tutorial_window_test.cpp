@@ -7,6 +7,7 @@
 #include "campaign/windows/station_window.h"
 #include "campaign/windows/unit_picture.h"
 #include "core/system_clock.h"
+#include "frontend/tutorial_pages.h"
 #include "frontend/windows/briefing_window.h"
 #include "frontend/windows/main_menu_window.h"
 #include "frontend/windows/tutorial_window.h"
@@ -16,6 +17,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -305,4 +307,46 @@ TEST_F(TutorialWindowTest, TheTransferPageTakesTheStationScreenBackToItsPlainVie
     EXPECT_EQ(station.sbtTransferUnits.Caption(), "Transfer Units");
     EXPECT_FALSE(station.pn0.Visible());
     EXPECT_FALSE(station.pnTRANS.Visible());
+}
+
+// The lines the game gives word for word stay as they are, even where they
+// run past the window's edge; every other line ends inside the window.
+TEST_F(TutorialWindowTest, EveryWrittenLineEndsInsideTheWindow) {
+    const i32 givenPages[] = {5, 11, 21, 26, 31, 33, 34, 41, 42, 43, 51, 55, 56, 60};
+    for (i32 page = 1; page <= 69; ++page) {
+        const bool given =
+            std::find(std::begin(givenPages), std::end(givenPages), page) != std::end(givenPages);
+        const int inside = (page == 32 ? 319 : 339) - 2;
+        int slot = 0;
+        for (const TutorialLine& line : TutorialPageText(page)) {
+            ++slot;
+            if (line.Text.empty() || (given && slot > 1)) continue;
+            GameFont font;
+            font.Name = "Arial";
+            font.Size = TutorialLineSize(line);
+            font.Style = fsBold;
+            tut.Canvas().Font = font;
+            // The shadow reaches one pixel further.
+            EXPECT_LE(line.X + 1 + tut.Canvas().TextWidth(line.Text), inside) << page << ": " << line.Text;
+        }
+    }
+}
+
+TEST_F(TutorialWindowTest, TheCombatUnitPagesCardLiesBetweenItsTextAndTheFooter) {
+    Bitmap card;
+    card.LoadFromGameFile("\\HELP\\unitstandard.jpg");
+    ASSERT_FALSE(card.Empty());
+    EXPECT_LE(10 + card.Width(), 339 - 2) << "inside the right edge";
+    EXPECT_LE(100 + card.Height(), 236 - 16) << "above the footer";
+    OpenChapter(tut, 50, [&] {
+        ClickPage(tut); // page 51
+        ClickPage(tut); // page 52
+        EXPECT_EQ(tut.Tag, 52);
+        EXPECT_EQ(tut.BackBuffer().pixel(20, 226), Grey) << "the footer's line is clear of the card";
+        EXPECT_GT(CountYellowish(tut, {120, 220, 220, 234}), 10) << "the footer";
+        EXPECT_EQ(tut.BackBuffer().pixel(10 + 4, 100 + card.Height() - 4),
+                  card.Image().pixel(4, card.Height() - 4))
+            << "the card";
+        tut.Close();
+    });
 }
