@@ -111,19 +111,39 @@ void Tower(QPainter& p, int w, int h) {
     for (double y = top + 20; y < base; y += 18) p.drawLine(QPointF(x - 30, y), QPointF(x + 30, y));
 }
 
-// A bank's front with its columns and name.
+// A bank's front: steps, columns, a door and a coin in the pediment. The
+// battle mirrors it for the opponent's side, so it is the same both ways
+// round: every shape is placed in pairs about the middle, and it carries no
+// lettering.
 void Bank(QPainter& p, int w, int h) {
-    const int left = w / 4, right = w * 3 / 4, top = h / 3;
-    p.setPen(QPen(QColor(40, 40, 50), 1));
-    p.setBrush(QColor(170, 165, 150));
-    p.drawRect(left, top, right - left, h - top);
-    p.drawPolygon(QPolygon({QPoint(left - 10, top), QPoint(w / 2, top - h / 8), QPoint(right + 10, top)}));
-    p.setBrush(QColor(130, 125, 115));
-    for (int x = left + 12; x < right - 12; x += (right - left) / 6)
-        p.drawRect(x, top + 22, 10, h - top - 22);
-    p.setFont(QFont("Liberation Sans", 12, QFont::Bold));
-    p.setPen(QColor(40, 40, 50));
-    p.drawText(QRect(left, top + 2, right - left, 18), Qt::AlignCenter, "BANK");
+    const double middle = w / 2.0, half = w / 4.0, top = h / 3.0, bottom = h;
+    const double left = middle - half, right = middle + half, width = right - left;
+    const QColor stone(170, 165, 150), shade(130, 125, 115), outline(40, 40, 50);
+    p.setPen(QPen(outline, 1));
+    p.setBrush(stone);
+    p.drawRect(QRectF(left, top, width, bottom - top));
+    p.drawPolygon(QPolygonF(
+        {QPointF(left - width / 20, top), QPointF(middle, top - h / 8.0), QPointF(right + width / 20, top)}));
+    // The coin in the pediment.
+    const double coin = h / 30.0 + 1;
+    p.setBrush(QColor(220, 180, 60));
+    p.drawEllipse(QPointF(middle, top - h / 20.0), coin, coin);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(middle, top - h / 20.0), coin * 0.55, coin * 0.55);
+    // The cornice over the columns and the steps under them.
+    p.setBrush(shade);
+    const double cornice = h / 16.0, step = h / 24.0;
+    p.drawRect(QRectF(left, top, width, cornice));
+    p.drawRect(QRectF(left - width / 20, bottom - step, width + width / 10, step));
+    // Four columns, two on each side of the door.
+    const double column = width / 12, shaftTop = top + cornice, shaftHeight = bottom - step - shaftTop;
+    for (const double offset : {column, 3 * column}) {
+        p.drawRect(QRectF(left + offset, shaftTop, column, shaftHeight));
+        p.drawRect(QRectF(right - offset - column, shaftTop, column, shaftHeight));
+    }
+    p.setBrush(QColor(60, 50, 40));
+    const double door = width / 6, doorTop = top + (bottom - top) / 2;
+    p.drawRect(QRectF(middle - door / 2, doorTop, door, bottom - step - doorTop));
 }
 
 // A rifle scope's cross-hair over the scene.
@@ -136,6 +156,25 @@ void Scope(QPainter& p, int w, int h) {
     p.setPen(QPen(QColor(10, 10, 10), 1));
     p.drawLine(centre - QPointF(r, 0), centre + QPointF(r, 0));
     p.drawLine(centre - QPointF(0, r), centre + QPointF(0, r));
+}
+
+// The encounter dialog writes its five lines over its picture at x 5 to 350,
+// y 28 to 154: in black, so a light pane lies under them. On the land picture
+// the army also speaks in yellow, so there the pane takes a middle tone that
+// carries black and yellow alike.
+void TextPane(QPainter& p, QColor tone) {
+    p.setPen(QPen(tone.darker(140), 1));
+    tone.setAlpha(225);
+    p.setBrush(tone);
+    p.drawRoundedRect(QRectF(3.5, 22.5, 349, 138), 8, 8);
+}
+
+void LightPane(QPainter& p, int, int) {
+    TextPane(p, QColor(236, 232, 220));
+}
+
+void MiddlePane(QPainter& p, int, int) {
+    TextPane(p, QColor(105, 122, 92));
 }
 
 // The scenes of the backgrounds.
@@ -308,6 +347,7 @@ QImage Station(int type) {
 QImage CentralBank() {
     QImage image = DrawScene(Scene::City, 100, 100, "central bank");
     QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing); // the edges fall on the same pixels both ways round
     Bank(p, 100, 100);
     return image;
 }
@@ -435,13 +475,13 @@ void DrawScenery(FolderWriter& folder) {
     scene("\\SLI\\SCR\\FULL\\NEBO1.JPG", Scene::Sky);
     scene("\\SLI\\SCR\\NEBO.jpg", Scene::Sky);
     scene("\\SLI\\SCR\\LOV\\bigDOL.JPG", Scene::Money);
-    scene("\\SLI\\SCR\\POR\\porLAND.JPG", Scene::Land);
-    scene("\\SLI\\SCR\\POR\\porCITY2.JPG", Scene::Night);
-    scene("\\SLI\\SCR\\POR\\porSKY.JPG", Scene::Sky);
+    scene("\\SLI\\SCR\\POR\\porLAND.JPG", Scene::Land, MiddlePane);
+    scene("\\SLI\\SCR\\POR\\porCITY2.JPG", Scene::Night, LightPane);
+    scene("\\SLI\\SCR\\POR\\porSKY.JPG", Scene::Sky, LightPane);
     scene("\\SLI\\SCR\\POR\\coup.JPG", Scene::Palace);
     scene("\\SLI\\SCR\\POR\\steal.JPG", Scene::Night, Bank);
     scene("\\SLI\\SCR\\POR\\murder.JPG", Scene::Dusk, Scope);
-    scene("\\SLI\\SCR\\POR\\porCITY.JPG", Scene::City);
+    scene("\\SLI\\SCR\\POR\\porCITY.JPG", Scene::City, LightPane);
     const Scene intro[] = {Scene::Dusk, Scene::City, Scene::Sky, Scene::Night};
     for (int page = 1; page <= 4; ++page)
         scene("\\SLI\\SCR\\UVO\\UV" + std::to_string(page) + ".JPG", intro[page - 1]);

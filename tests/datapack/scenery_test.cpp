@@ -1,0 +1,65 @@
+// The pictures that text or a mirror lies on: the encounter dialog's lines
+// stay readable on their pictures, and the central bank looks the same from
+// either side of a battle.
+#include "game_folder_fixture.h"
+
+#include <QColor>
+#include <cmath>
+
+namespace {
+
+double Luminance(QRgb pixel) {
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+// How far apart two luminances stand, as readers of text judge it.
+double Contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+} // namespace
+
+TEST_F(GameFolderTest, TheEncounterDialogsLinesStandOutFromTheirPictures) {
+    const double black = 0.0, yellow = Luminance(qRgb(255, 255, 0));
+    struct Case {
+        const char* picture;
+        bool yellowToo; // the army on landing and at a station speaks in yellow
+    };
+    const Case cases[] = {{"porCITY", false}, {"porCITY2", false}, {"porSKY", false}, {"porLAND", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const QImage picture = Load(std::string("\\SLI\\SCR\\POR\\") + c.picture + ".JPG");
+        ASSERT_EQ(picture.size(), QSize(356, 240));
+        double worstBlack = 1e9, worstYellow = 1e9;
+        // The five lines, each 345 x 18 from x 5, at y 28, 55, 82, 109 and 136.
+        for (int top = 28; top <= 136; top += 27)
+            for (int y = top; y < top + 18; ++y)
+                for (int x = 5; x < 350; ++x) {
+                    const double under = Luminance(picture.pixel(x, y));
+                    worstBlack = std::min(worstBlack, Contrast(black, under));
+                    worstYellow = std::min(worstYellow, Contrast(yellow, under));
+                }
+        EXPECT_GE(worstBlack, c.yellowToo ? 4.0 : 10.0);
+        if (c.yellowToo) {
+            EXPECT_GE(worstYellow, 3.0);
+        }
+    }
+}
+
+TEST_F(GameFolderTest, TheCentralBankReadsTheSameMirrored) {
+    const QImage bank = Load("\\SLI\\SCR\\BAZ\\B20.JPG");
+    const QImage mirrored = bank.mirrored(true, false);
+    // The front under its pediment down to its steps; the city behind it may differ.
+    int worst = 0;
+    for (int y = 34; y < 100; ++y)
+        for (int x = 25; x < 75; ++x) {
+            const QRgb a = bank.pixel(x, y), b = mirrored.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 40) << "only the picture's compression may tell the sides apart";
+}
