@@ -11,6 +11,8 @@ struct ErrorHandler {
     jpeg_error_mgr manager;
     std::jmp_buf escape;
     char message[JMSG_LENGTH_MAX];
+    bool oversize = false;
+    unsigned int width = 0, height = 0; // as the header declares them
 };
 
 void LeaveDecoder(j_common_ptr info) {
@@ -35,6 +37,13 @@ bool Decode(const unsigned char* data, std::size_t size, int scale, QImage& out,
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    handler.width = info.image_width;
+    handler.height = info.image_height;
+    if (handler.width > unsigned(MaxPictureSide) || handler.height > unsigned(MaxPictureSide)) {
+        handler.oversize = true;
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.scale_num = 1;
     info.scale_denom = static_cast<unsigned int>(scale);
     info.out_color_space = JCS_EXT_BGRX; // the byte order of QImage::Format_RGB32
@@ -57,6 +66,12 @@ bool Decode(const unsigned char* data, std::size_t size, int scale, QImage& out,
 
 } // namespace
 
+std::string OversizeReason(long long width, long long height) {
+    if (width <= MaxPictureSide && height <= MaxPictureSide) return "";
+    return "the picture declares " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels, more than " + std::to_string(MaxPictureSide) + " on a side";
+}
+
 bool LooksLikeJpeg(const unsigned char* data, std::size_t size) {
     return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
 }
@@ -68,6 +83,7 @@ QImage DecodeJpeg(const unsigned char* data, std::size_t size, int scale) {
     QImage image;
     ErrorHandler handler{};
     if (!Decode(data, size, scale, image, handler))
-        throw PictureError(std::string("bad JPEG data: ") + handler.message);
+        throw PictureError(handler.oversize ? OversizeReason(handler.width, handler.height)
+                                            : std::string("bad JPEG data: ") + handler.message);
     return image;
 }
