@@ -7,6 +7,7 @@
 #include "platform/jpeg_decoder.h"
 #include "platform/picture_cache.h"
 
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -50,7 +51,15 @@ void CutStrips(const Bitmap& strip) {
     }
 }
 
+// Qt's readers complain of every damaged file; the complaints only slow the run.
+void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qInstallMessageHandler(Quiet);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     for (int scale : {1, 2, 4, 8}) {

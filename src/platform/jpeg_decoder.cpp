@@ -8,7 +8,8 @@
 namespace {
 
 struct ErrorHandler {
-    jpeg_error_mgr manager;
+    jpeg_error_mgr manager; // first, so that the decoder's err pointer leads back here
+    jpeg_progress_mgr progress;
     std::jmp_buf escape;
     char message[JMSG_LENGTH_MAX];
     bool oversize = false;
@@ -23,6 +24,16 @@ void LeaveDecoder(j_common_ptr info) {
 
 void IgnoreMessage(j_common_ptr) {}
 
+// Each scan of a progressive picture is another pass over all its pixels;
+// a file repeating scans would hold the game for minutes.
+void LimitScans(j_common_ptr info) {
+    const int scan = reinterpret_cast<j_decompress_ptr>(info)->input_scan_number;
+    if (scan <= MaxJpegScans) return;
+    auto* handler = reinterpret_cast<ErrorHandler*>(info->err);
+    std::snprintf(handler->message, sizeof handler->message, "more than %d scans", MaxJpegScans);
+    std::longjmp(handler->escape, 1);
+}
+
 // Runs the decoder; nothing with a destructor is created between setjmp and
 // the last libjpeg call, so the escape on an error skips no clean-up.
 bool Decode(const unsigned char* data, std::size_t size, int scale, QImage& out, ErrorHandler& handler) {
@@ -30,11 +41,13 @@ bool Decode(const unsigned char* data, std::size_t size, int scale, QImage& out,
     info.err = jpeg_std_error(&handler.manager);
     handler.manager.error_exit = LeaveDecoder;
     handler.manager.output_message = IgnoreMessage;
+    handler.progress.progress_monitor = LimitScans;
     if (setjmp(handler.escape)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
+    info.progress = &handler.progress;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
     handler.width = info.image_width;

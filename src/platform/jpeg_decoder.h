@@ -17,6 +17,9 @@ class PictureError : public std::runtime_error {
 // pixel memory is taken for it.
 constexpr int MaxPictureSide = 8192;
 
+// The most scans a progressive JPEG may have; encoders write about ten.
+constexpr int MaxJpegScans = 32;
+
 // "" for a declared size within MaxPictureSide, else why it is refused.
 std::string OversizeReason(long long width, long long height);
 
@@ -25,5 +28,5 @@ bool LooksLikeJpeg(const unsigned char* data, std::size_t size);
 
 // Decodes JPEG data at 1/scale of its size (scale 1, 2, 4 or 8) into an
 // RGB32 image. Throws PictureError on data libjpeg cannot read and on a
-// picture larger than MaxPictureSide.
+// picture larger than MaxPictureSide or of more than MaxJpegScans scans.
 QImage DecodeJpeg(const unsigned char* data, std::size_t size, int scale = 1);

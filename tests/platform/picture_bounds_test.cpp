@@ -1,10 +1,12 @@
-// A picture file whose header declares a huge size is refused before its
-// pixels take any memory; the game's own sizes still read.
+// A picture file that would cost the game gigabytes or minutes to read (a
+// huge declared size, endless progressive scans) is refused; the game's own
+// pictures still read.
 #include "platform/bitmap.h"
 #include "platform/jpeg_decoder.h"
 #include "test_folder.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <vector>
@@ -56,7 +58,7 @@ const struct {
     bool read;
 } Sizes[] = {{8192, 8, true}, {8, 8192, true}, {8193, 8, false}, {8, 8193, false}, {60000, 60000, false}};
 
-TEST(OversizedPictures, JpegBeyondTheBoundIsRefusedAtEveryScale) {
+TEST(PictureBounds, JpegBeyondTheBoundIsRefusedAtEveryScale) {
     for (const auto& s : Sizes) {
         const Bytes data = JpegDeclaring(s.width, s.height);
         for (int scale : {1, 2, 4, 8}) {
@@ -76,7 +78,7 @@ TEST(OversizedPictures, JpegBeyondTheBoundIsRefusedAtEveryScale) {
     }
 }
 
-TEST(OversizedPictures, BmpAndGifBeyondTheBoundAreRefusedNamingTheFile) {
+TEST(PictureBounds, BmpAndGifBeyondTheBoundAreRefusedNamingTheFile) {
     ScratchGameFolder folder;
     for (const auto& s : Sizes) {
         if (s.width > MaxPictureSide + 1 || s.height > MaxPictureSide + 1) continue; // no huge BMP
@@ -98,6 +100,46 @@ TEST(OversizedPictures, BmpAndGifBeyondTheBoundAreRefusedNamingTheFile) {
                 EXPECT_NE(message.find(name), std::string::npos) << message;
                 EXPECT_NE(message.find("more than 8192"), std::string::npos) << message;
             }
+        }
+    }
+}
+
+// A progressive JPEG with its last scan repeated until it has scans in all;
+// a repeated refinement is only a warning to the decoder.
+Bytes ProgressiveJpegOfScans(int scans) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setProgressiveScanWrite(true);
+    EXPECT_TRUE(writer.write(Plain(16, 16, qRgb(30, 160, 30))));
+    const Bytes data(bytes.begin(), bytes.end());
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i + 1 < data.size(); ++i)
+        if (data[i] == 0xFF && data[i + 1] == 0xDA) starts.push_back(i);
+    const std::size_t end = data.size() - 2; // the end marker
+    if (starts.empty() || static_cast<int>(starts.size()) > scans) {
+        ADD_FAILURE() << starts.size() << " scans written";
+        return data;
+    }
+    Bytes out(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(end));
+    for (int extra = static_cast<int>(starts.size()); extra < scans; ++extra)
+        out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(starts.back()),
+                   data.begin() + static_cast<std::ptrdiff_t>(end));
+    out.insert(out.end(), data.end() - 2, data.end());
+    return out;
+}
+
+TEST(PictureBounds, ProgressiveJpegOfTooManyScansIsRefused) {
+    const Bytes most = ProgressiveJpegOfScans(MaxJpegScans);
+    EXPECT_EQ(DecodeJpeg(most.data(), most.size()).width(), 16);
+    const Bytes tooMany = ProgressiveJpegOfScans(MaxJpegScans + 1);
+    for (int scale : {1, 8}) {
+        try {
+            DecodeJpeg(tooMany.data(), tooMany.size(), scale);
+            ADD_FAILURE() << "read at 1/" << scale;
+        } catch (const PictureError& error) {
+            EXPECT_NE(std::string(error.what()).find("scans"), std::string::npos) << error.what();
         }
     }
 }
