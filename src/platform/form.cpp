@@ -155,7 +155,10 @@ void Form::ShowModal() {
         for (Form* form : blocked) --form->modalBlocks_;
         throw;
     }
-    if (visible_ && !Application.Terminated()) loop.exec();
+    // A window hidden by one it opened and shown again before that one closed
+    // (the hub under the market or a battle) is still modal when its loop
+    // gets control back; only a window that stays hidden returns.
+    while (visible_ && !Application.Terminated()) loop.exec();
     modalLoop_ = nullptr;
     for (Form* form : blocked) --form->modalBlocks_;
     if (visible_) Hide();

@@ -13,6 +13,9 @@ Panel::Panel(ControlParent parent, const std::string& caption)
     panel_->setAlignment(Qt::AlignCenter);
     panel_->setTextFormat(Qt::PlainText);
     panel_->setAutoFillBackground(true);
+    // The desktop's button face, as a window's own colour; the stage around
+    // the windows is black and its colour must not show through a panel.
+    SetColor(RGB(212, 208, 200));
     SetBevel(Bevel::Raised);
     SetCaption(caption);
 }

@@ -126,6 +126,28 @@ TEST(Tags, AModalWindowThatHidesItselfReturnsToItsOpener) {
     EXPECT_TRUE(opener.Active());
 }
 
+TEST(Tags, AModalWindowHiddenAndShownAgainByAWindowItOpenedStaysModal) {
+    ProbeForm hub("f_mapa", FormKind::FullScreen), battle("F_COMBAT", FormKind::FullScreen);
+    bool closedByThePlayer = false;
+    QTimer::singleShot(0, [&] {
+        // The battle hides the hub while it is open and shows it again as it closes.
+        QTimer::singleShot(0, [&] {
+            hub.Hide();
+            hub.Show();
+            battle.Close();
+        });
+        battle.ShowModal();
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(hub.Visible());
+            closedByThePlayer = true;
+            hub.Close();
+        });
+    });
+    hub.ShowModal();
+    EXPECT_TRUE(closedByThePlayer);
+    EXPECT_FALSE(hub.Visible());
+}
+
 TEST(Errors, AnExceptionInAClickHandlerIsShownAndTheLoopGoesOn) {
     ScopedDialogs dialogs;
     ProbeForm form("F_fail");

@@ -98,6 +98,8 @@ std::vector<ManifestEntry> GameFolderManifest() {
     // Stations: drawn at half size in their 50 x 50 squares, at a quarter in the lists.
     for (int type = 1; type <= 5; ++type)
         Picture(list, "\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG", F::Jpeg, 100, 100);
+    // The central bank on the battle banner of a bank robbery.
+    Picture(list, "\\SLI\\SCR\\BAZ\\B20.JPG", F::Jpeg, 100, 100);
     // The frames around the station screen's panels.
     Picture(list, "\\SLI\\SCR\\BAZ\\BZlabH.BMP", F::Bmp, 284, 30);
     Picture(list, "\\SLI\\SCR\\BAZ\\BZrmLEFT.BMP", F::Bmp, 200, 450);

@@ -1,5 +1,6 @@
 #include "scenery.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -254,6 +255,9 @@ QImage Plate(int w, int h, const QString& caption, QColor key = QColor(255, 0, 2
     if (!caption.isEmpty()) {
         QFont font = Font(std::clamp(h * 2 / 3, 8, 40));
         font.setStyleStrategy(QFont::NoAntialias);
+        // The caption fits inside the plate's rim.
+        while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(caption) > w - 10)
+            font.setPixelSize(font.pixelSize() - 1);
         p.setFont(font);
         p.setPen(QColor(50, 30, 10));
         p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, caption);
@@ -297,6 +301,14 @@ QImage Station(int type) {
             p.drawRect(x + 4, wy, 4, 5), p.drawRect(x + bw - 8, wy, 4, 5);
     }
     if (type == 5) p.setBrush(QColor(90, 120, 60)), p.drawRect(1, 88, 98, 11);
+    return image;
+}
+
+// The central bank, the building a bank robbery fights for.
+QImage CentralBank() {
+    QImage image = DrawScene(Scene::City, 100, 100, "central bank");
+    QPainter p(&image);
+    Bank(p, 100, 100);
     return image;
 }
 
@@ -488,6 +500,7 @@ void DrawScenery(FolderWriter& folder) {
 
     for (int type = 1; type <= 5; ++type)
         folder.Picture("\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG", Station(type));
+    folder.Picture("\\SLI\\SCR\\BAZ\\B20.JPG", CentralBank());
 
     for (int a = 0; a <= 5; ++a)
         for (int b = 0; b <= 5; ++b) {
