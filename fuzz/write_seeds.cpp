@@ -1,9 +1,11 @@
 // Writes the fuzz targets' seed files: valid files of each reader, made by
 // the same codecs and sample game as the tests.
-// Usage: fuzz_seeds CORPUS_FOLDER (writes save_game/, score_table/, name_file/ in it)
+// Usage: fuzz_seeds CORPUS_FOLDER (writes save_game/, score_table/, name_file/,
+// picture/ in it)
 #include "frontend/name_file.h"
 #include "frontend/save_game.h"
 #include "frontend/score_tables.h"
+#include "picture_seeds.h"
 #include "sample_game.h"
 
 #include <cstdio>
@@ -43,5 +45,7 @@ int main(int argc, char** argv) {
     WriteBytes(corpus + "/name_file/names.obj",
                EncodeNameFile({ShortString<18>("John Miller"), ShortString<18>("Blue Eagle Inc.")}));
     WriteBytes(corpus + "/name_file/empty.obj", EncodeNameFile({}));
+
+    WritePictureSeeds(corpus + "/picture");
     return 0;
 }

@@ -15,7 +15,7 @@ cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKARVOSSA_FUZZ=ON -DKARVOSSA_WINDOWS=OFF \
   -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-readers=(save_game score_table name_file)
+readers=(save_game score_table name_file picture)
 cmake --build "$build" --target fuzz_seeds "${readers[@]/#/fuzz_}"
 
 corpus="$build/corpus"

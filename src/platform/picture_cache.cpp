@@ -2,6 +2,8 @@
 
 #include "platform/jpeg_decoder.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -59,19 +61,30 @@ void MakeRoomFor(std::size_t bytes) {
     }
 }
 
+// BMP, GIF and PNG; the reader is chosen by the data. A declared size is
+// checked before the reader takes memory for the pixels.
+QImage ReadWithQt(const std::vector<unsigned char>& data) {
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()),
+                                               static_cast<qsizetype>(data.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize declared = reader.size();
+    const std::string oversize = OversizeReason(declared.width(), declared.height());
+    if (!oversize.empty()) throw PictureError(oversize);
+    const QImage image = reader.read();
+    if (image.isNull()) throw PictureError("unknown picture format");
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 QImage Decode(const std::string& path, const std::vector<unsigned char>& data, int jpegScale) {
     ++counters.Decodes;
-    if (LooksLikeJpeg(data.data(), data.size())) {
-        try {
-            return DecodeJpeg(data.data(), data.size(), jpegScale);
-        } catch (const PictureError& error) {
-            throw PictureError("Cannot read the picture \"" + path + "\": " + error.what());
-        }
+    try {
+        if (LooksLikeJpeg(data.data(), data.size())) return DecodeJpeg(data.data(), data.size(), jpegScale);
+        return ReadWithQt(data);
+    } catch (const PictureError& error) {
+        throw PictureError("Cannot read the picture \"" + path + "\": " + error.what());
     }
-    QImage image = QImage::fromData(data.data(), static_cast<int>(data.size()));
-    if (image.isNull())
-        throw PictureError("Cannot read the picture \"" + path + "\": unknown picture format");
-    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
