@@ -22,9 +22,17 @@ TEST(FormatMoney, ThousandsSeparatorsAndTheDollar) {
 
 TEST(FormatWeight, KilogramsThenTenthsOfATonne) {
     const std::pair<i32, const char*> cases[] = {
-        {0, "0 kg"},     {499, "499 kg"},    {500, "0.5 T"},           {549, "0.5 T"},
-        {550, "0.6 T"},  {1234, "1.2 T"},    {20000, "20 T"},          {19960, "20 T"},
-        {-20, "-20 kg"}, {999950, "1000 T"}, {2147483647, "2147483.6"},
+        {0, "0 kg"},
+        {499, "499 kg"},
+        {500, "0.5 T"},
+        {549, "0.5 T"},
+        {550, "0.6 T"},
+        {1234, "1.2 T"},
+        {20000, "20 T"},
+        {19960, "20 T"},
+        {-20, "-20 kg"},
+        {999950, "1000 T"},
+        {2147483647, "2147483.6"},
     };
     for (const auto& [kg, text] : cases) EXPECT_EQ(FormatWeight(kg), text) << kg;
 }
