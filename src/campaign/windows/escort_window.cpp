@@ -21,10 +21,12 @@ namespace {
 constexpr int CardLeft = EscortGridLeft + EscortSlotMarginX; // 27
 constexpr int CardTop = EscortGridTop + EscortSlotMarginY;   // 27
 constexpr int CardPlaceHeight = 99;
-constexpr int DetailCardX = 244, DetailCardY = 130, DetailInfoX = 320;
+constexpr int EscortDetailLeft = 224, EscortDetailTop = 110;
+constexpr int DetailCardX = EscortDetailLeft + 20, DetailCardY = EscortDetailTop + 20,
+              DetailInfoX = EscortDetailLeft + 96;
 const Rect GridArea{EscortGridLeft, EscortGridTop, EscortGridLeft + EscortGridWidth,
                     EscortGridTop + EscortGridHeight};
-const Rect DetailArea{244, 130, 434, 207};
+const Rect DetailArea{DetailCardX, DetailCardY, 434, 207};
 
 // The part of a rectangle inside another.
 Rect Within(const Rect& rect, const Rect& bounds) {
@@ -106,7 +108,7 @@ void TF_pratnja::FormPaint() {
 void TF_pratnja::DrawLabelPictures() {
     ::Canvas& canvas = Canvas();
     DrawPicture(canvas, 224, 98, "\\SLI\\SCR\\LABEL\\LUK.BMP", std::nullopt);
-    DrawPicture(canvas, 224, 110, "\\SLI\\SCR\\LABEL\\PRbox.BMP", std::nullopt);
+    DrawPicture(canvas, EscortDetailLeft, EscortDetailTop, "\\SLI\\SCR\\LABEL\\PRbox.BMP", std::nullopt);
     DrawPicture(canvas, 209, 2, "\\SLI\\SCR\\LABEL\\PRlamD.BMP", White);
     DrawPicture(canvas, 2, 2, "\\SLI\\SCR\\LABEL\\PRlamL.BMP", White);
     DrawPicture(canvas, 17, 2, "\\SLI\\SCR\\LABEL\\lamH1.BMP", White);

@@ -45,7 +45,7 @@ void DrawBattleBox(Canvas& canvas, const UnitType& type, u8 combatCategory, u8 b
     canvas.TextOut(44 + s, 54, std::to_string(battleValue));
     canvas.Font.Color = colours.Figure;
     canvas.TextOut(43 + s, 53, std::to_string(battleValue));
-    DrawPipRow(canvas, 1, 64, 2, 4, 1, battleValue, Yellow);
+    DrawPanelPips(canvas, 1, 64, 2, 4, 1, battleValue, Yellow);
 }
 
 void DrawNameLines(Canvas& canvas, const UnitType& type) {
@@ -178,11 +178,11 @@ void DrawUnitCard(u16 unitType, u8 battleValue, u8 unitRef, u8 side, u8 hideName
                    hideNames);
 }
 
-void DrawPipRow(u16 x, u16 y, u8 width, u8 height, u8 gap, u8 count, Colour colour) {
-    DrawPipRow(UnitCardBitmap.Canvas(), x, y, width, height, gap, count, colour);
+void DrawPanelPips(u16 x, u16 y, u8 width, u8 height, u8 gap, u8 count, Colour colour) {
+    DrawPanelPips(UnitCardBitmap.Canvas(), x, y, width, height, gap, count, colour);
 }
 
-void DrawPipRow(Canvas& canvas, u16 x, u16 y, u8 width, u8 height, u8 gap, u8 count, Colour colour) {
+void DrawPanelPips(Canvas& canvas, u16 x, u16 y, u8 width, u8 height, u8 gap, u8 count, Colour colour) {
     canvas.Pen.Color = colour;
     canvas.Brush.Style = BrushStyle::Solid;
     canvas.Brush.Color = colour;

@@ -30,8 +30,8 @@ void DrawUnitCard(u16 unitType, u8 battleValue, u8 unitRef, u8 side, u8 hideName
 
 // count rectangles width x height, gap apart, pen and brush in the colour,
 // into UnitCardBitmap or onto the canvas given.
-void DrawPipRow(u16 x, u16 y, u8 width, u8 height, u8 gap, u8 count, Colour colour);
-void DrawPipRow(Canvas& canvas, u16 x, u16 y, u8 width, u8 height, u8 gap, u8 count, Colour colour);
+void DrawPanelPips(u16 x, u16 y, u8 width, u8 height, u8 gap, u8 count, Colour colour);
+void DrawPanelPips(Canvas& canvas, u16 x, u16 y, u8 width, u8 height, u8 gap, u8 count, Colour colour);
 // The same row with a black shadow one pixel right and down of each
 // rectangle; the canvas's brush and pen are given back afterwards.
 void DrawSquareBar(u16 x, u16 y, u8 width, u8 height, u8 gap, u8 count, Colour colour, Canvas& canvas);

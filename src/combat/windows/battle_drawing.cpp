@@ -58,10 +58,10 @@ void DrawPanelRow(Canvas& canvas, int px, const InfoCardRow& row, int t, u8 curr
     const u8 n = full > 12 ? 1 : 0;
     const Colour pip = row.Category == StrengthArmy ? Lime : colours.Fill;
     const u16 top = static_cast<u16>(t);
-    DrawPipRow(canvas, x0, top + 7, 3 - n, 3, 1, full, Yellow);
-    DrawPipRow(canvas, x0 + 1, top + 6, 2 - n, 3, 2, full, pip);
-    DrawPipRow(canvas, x0, top + 2, 3 - n, 8, 1, current, Yellow);
-    DrawPipRow(canvas, x0 + 1, top + 1, 2 - n, 8, 2, current, pip);
+    DrawPanelPips(canvas, x0, top + 7, 3 - n, 3, 1, full, Yellow);
+    DrawPanelPips(canvas, x0 + 1, top + 6, 2 - n, 3, 2, full, pip);
+    DrawPanelPips(canvas, x0, top + 2, 3 - n, 8, 1, current, Yellow);
+    DrawPanelPips(canvas, x0 + 1, top + 1, 2 - n, 8, 2, current, pip);
 }
 
 // The figure of a headquarters strength box: yellow on the Convert and Army

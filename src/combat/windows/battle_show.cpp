@@ -178,7 +178,7 @@ void BattleShow::ConversionTried(BattleField converter, BattleField target, bool
         before.Roster =
             before.Owner == OwnerComputer ? static_cast<u16>(ComputerRosterBase + before.Level) : 0;
     }
-    Explode(before, target, CellAt(converter).Unit, ConversionPause);
+    AnimateConversion(before, target, CellAt(converter).Unit);
     TakeBackFromStop();
     DrawCellFrame(canvas(), target);
 }
@@ -193,13 +193,20 @@ void BattleShow::Breakthrough(BattleField mover, u8 hitSide) {
     CleanBackground(mover, under);
     Slide(cell, PlaceOf(cell), stop, MoveStep, under);
 
-    // The explosion over the struck banner's picture.
+    AnimateBreakthrough(cell.Unit, hitSide);
+    UnitSpriteBitmap.Assign(under);
+    RestoreSpriteBackground(canvas(), stop.X, stop.Y);
+    DrawField(mover);
+}
+
+// The explosion over the struck banner's picture, each frame over a clean copy of it.
+void BattleShow::AnimateBreakthrough(u16 striker, u8 hitSide) {
     const int bannerX = BannerX(hitSide);
     const Rect square{bannerX + 1, BannerTop + 1, bannerX + 51, BannerTop + 51};
     Bitmap clean(square.Width(), square.Height());
     clean.Canvas().CopyRect({0, 0, square.Width(), square.Height()}, canvas(), square);
-    PlaySoundEffect(cell.Unit);
-    const int row = BreakthroughExplosionRow(cell.Unit);
+    PlaySoundEffect(striker);
+    const int row = BreakthroughExplosionRow(striker);
     for (int k = 1; k <= ExplosionFrames; ++k) {
         canvas().Draw(square.Left, square.Top, clean);
         ExplosionImages.Draw(canvas(), square.Left + 10, square.Top + 10, row * ExplosionFrames + k - 1);
@@ -207,10 +214,11 @@ void BattleShow::Breakthrough(BattleField mover, u8 hitSide) {
     }
     DrawSideBanner(canvas(), hitSide);
     Delay(BreakthroughPause);
+}
 
-    UnitSpriteBitmap.Assign(under);
-    RestoreSpriteBackground(canvas(), stop.X, stop.Y);
-    DrawField(mover);
+// Like an attack's explosion, over the defender's card as it stood before the roll.
+void BattleShow::AnimateConversion(const BattleCell& shown, const BattleField& target, u16 converter) {
+    Explode(shown, target, converter, ConversionPause);
 }
 
 void BattleShow::ClockAdvanced() {

@@ -46,6 +46,8 @@ class BattleShow : public BattleObserver {
     void ApproachTarget(const BattleField& mover, const BattleField& target);
     void TakeBackFromStop();
     void Explode(const BattleCell& shown, const BattleField& target, u16 striker, int pause);
+    void AnimateBreakthrough(u16 striker, u8 hitSide);
+    void AnimateConversion(const BattleCell& shown, const BattleField& target, u16 converter);
 
     TF_COMBAT& window_;
     // An attacker's card stands before its target until the outcome is shown.

@@ -299,7 +299,7 @@ TEST_F(UnitCardTest, SharedCardIsDrawnWithTheSharedSymbolsAndInsignia) {
     EXPECT_EQ(shared.Pixel(58, 40), RankColour(6));
     EXPECT_TRUE(UnitCardBitmap.Transparent);
     EXPECT_EQ(UnitCardBitmap.TransparentColour(), CardPurple);
-    DrawPipRow(1, 100, 2, 2, 1, 3, CardYellow);
+    DrawPanelPips(1, 100, 2, 2, 1, 3, CardYellow);
     EXPECT_EQ(shared.Pixel(7, 100), CardYellow);
     EXPECT_EQ(shared.Pixel(10, 100), CardPurple);
 }
