@@ -96,7 +96,7 @@ void DataGrid::SetRow(int row) {
     settingByProgram_ = false;
 }
 
-void DataGrid::SetBackgroundPicture(const Bitmap& picture) {
+void DataGrid::SetBGImage(const Bitmap& picture) {
     QPalette palette = table_->viewport()->palette();
     if (picture.Empty())
         palette.setBrush(QPalette::Base, table_->palette().brush(QPalette::Base));

@@ -34,7 +34,7 @@ class DataGrid : public Control {
     int Row() const;
     void SetRow(int row);
     // Shown behind the cells; an empty bitmap takes it away.
-    void SetBackgroundPicture(const Bitmap& picture);
+    void SetBGImage(const Bitmap& picture);
 
     // Runs when the player selects a row (OnClick runs for any click on a cell).
     std::function<void(int row)> OnSelectCell;

@@ -109,7 +109,7 @@ void DrawStrengthRow(Canvas& canvas, int top, const StrengthRow& row, u8 value) 
 void LoadGridBackground(DataGrid& grid, const char* path) {
     Bitmap picture;
     picture.LoadFromGameFile(path);
-    grid.SetBackgroundPicture(picture);
+    grid.SetBGImage(picture);
 }
 
 } // namespace
