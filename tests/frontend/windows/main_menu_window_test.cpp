@@ -241,7 +241,7 @@ TEST_F(MainMenuTest, DeveloperButtonShowsOnlyInADeveloperBuildAndSetsUpTheFolder
     EXPECT_GT(tables, 0);
 }
 
-// Ends the message loop for good, so it runs in a test program of its own under ctest.
+// Ends the message loop; the test main lets later tests open modal windows again.
 TEST_F(MainMenuTest, ExitSwitchesTheDisplayBackAndEndsTheProgram) {
     Settings.ResolutionChanged = 1;
     Settings.ScreenWidth = 1024;

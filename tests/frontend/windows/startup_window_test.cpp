@@ -110,7 +110,7 @@ TEST_F(StartupScreenTest, ClosesWhenVisibleAndEnabledEvenWhenAnotherWindowIsActi
     EXPECT_EQ(clock.waited, 250u - 15);
 }
 
-// Ends the message loop for good, so it runs in a test program of its own under ctest.
+// Ends the message loop; the test main lets later tests open modal windows again.
 TEST_F(StartupScreenTest, ASwitchThatCannotStartEndsTheProgramAfterTellingThePlayer) {
     screen.Mode = {1280, 1024, 24, 96};
     screen.Succeeds = false;
