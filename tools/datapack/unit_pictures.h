@@ -1,6 +1,6 @@
 // The picture of every catalogue type: a silhouette of what the unit is (by
 // subcategory), a colour and markings that tell the types of one subcategory
-// apart, and the name; portraits for the characters; the blank picture.
+// apart; portraits for the characters; the blank picture.
 #pragma once
 
 #include <QImage>
