@@ -2,12 +2,23 @@
 
 #include "core/game_paths.h"
 
-#include <filesystem>
+namespace {
+std::uint64_t checksMade = 0;
+}
+
+bool CheckFile(const std::string& path, struct stat& info) {
+    ++checksMade;
+    return stat(path.c_str(), &info) == 0;
+}
+
+std::uint64_t FileChecksMade() {
+    return checksMade;
+}
 
 bool GameFileExists(std::string_view relative) {
-    std::error_code error;
     try {
-        return std::filesystem::is_regular_file(ResolveGamePath(relative), error);
+        struct stat info {};
+        return CheckFile(ResolveGamePath(relative), info) && S_ISREG(info.st_mode);
     } catch (const GamePathError&) {
         return false; // a path that would leave the game folder names nothing there
     }

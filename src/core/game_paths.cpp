@@ -1,5 +1,6 @@
 #include "core/game_paths.h"
 
+#include "core/game_files.h"
 #include "core/game_records.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ std::unordered_map<std::string, Listing> listings;
 
 const std::string* FindInFolder(const std::string& folder, const std::string& name) {
     struct stat info {};
-    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
+    if (!CheckFile(folder, info) || !S_ISDIR(info.st_mode)) return nullptr;
     Listing& listing = listings[folder];
     if (listing.modified.tv_sec != info.st_mtim.tv_sec || listing.modified.tv_nsec != info.st_mtim.tv_nsec ||
         listing.byLowerName.empty()) {
@@ -81,7 +82,7 @@ std::string ResolvePathIn(const std::string& folder, std::string_view relative) 
         std::string next = path + "/" + segment;
         if (exists) {
             struct stat info {};
-            if (stat(next.c_str(), &info) != 0) {
+            if (!CheckFile(next, info)) {
                 if (const std::string* real = FindInFolder(path, segment))
                     next = path + "/" + *real;
                 else
