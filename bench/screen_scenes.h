@@ -22,6 +22,7 @@
 #include "frontend/windows/main_menu_window.h"
 #include "frontend/windows/window_set.h"
 #include "platform/bitmap.h"
+#include "platform/error_reports.h"
 
 #include <QCoreApplication>
 #include <functional>
@@ -143,7 +144,11 @@ inline std::vector<Scene> PlayerScenes() {
         scenes.push_back(battle);
     }
     auto panel = std::make_shared<Bitmap>(800, 600);
-    scenes.push_back({"agency_panel", [] {}, [panel] { DrawAgencyPanel(panel->Canvas(), 600, 415); },
+    scenes.push_back({"agency_panel", [] {},
+                      [panel] {
+                          PaintScope painting; // drawn inside the hub's paint in the game
+                          DrawAgencyPanel(panel->Canvas(), 600, 415);
+                      },
                       [panel]() -> const QImage& { return panel->Image(); }, [] {}});
     return scenes;
 }

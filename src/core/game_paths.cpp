@@ -73,12 +73,12 @@ const std::string* FindInFolder(const std::string& folder, const std::string& na
     return found == listing.byLowerName.end() ? nullptr : &found->second;
 }
 
-} // namespace
-
-std::string ResolvePathIn(const std::string& folder, std::string_view relative) {
+// Segment by segment, each matched against its folder's listing when it is
+// not there as spelt.
+std::string WalkPath(const std::string& folder, const std::vector<std::string>& segments) {
     std::string path = folder;
     bool exists = true;
-    for (const std::string& segment : Segments(relative)) {
+    for (const std::string& segment : segments) {
         std::string next = path + "/" + segment;
         if (exists) {
             struct stat info {};
@@ -91,6 +91,34 @@ std::string ResolvePathIn(const std::string& folder, std::string_view relative) 
         }
         path = std::move(next);
     }
+    return path;
+}
+
+// The paths resolved while file checks are kept (a paint), by folder and relative path.
+std::unordered_map<std::string, std::string> resolved;
+
+} // namespace
+
+void ForgetResolvedPaths() {
+    resolved.clear();
+}
+
+std::string ResolvePathIn(const std::string& folder, std::string_view relative) {
+    const bool keep = FileChecksKept();
+    std::string key;
+    if (keep) {
+        key.reserve(folder.size() + 1 + relative.size());
+        key.append(folder).append(1, '\0').append(relative);
+        const auto kept = resolved.find(key);
+        if (kept != resolved.end()) return kept->second;
+    }
+    const std::vector<std::string> segments = Segments(relative);
+    // The path as spelt is nearly always there: one check, no walk.
+    std::string path = folder;
+    for (const std::string& segment : segments) path.append(1, '/').append(segment);
+    struct stat info {};
+    if (!CheckFile(path, info)) path = WalkPath(folder, segments);
+    if (keep) resolved.emplace(std::move(key), path);
     return path;
 }
 
