@@ -5,6 +5,7 @@
 #include "platform/qt_conversions.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -58,6 +59,8 @@ Stage::Stage() : parts_(std::make_unique<Parts>()) {
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setBackgroundBrush(Qt::black);
     view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // The scene's black background covers the viewport: it need not fill itself first.
+    view->viewport()->setAutoFillBackground(false);
     parts_->surface = new QWidget;
     parts_->surface->setFixedSize(Width, Height);
     parts_->surface->setAutoFillBackground(true);
@@ -115,8 +118,12 @@ void Stage::Minimize() {
 
 void Stage::Present() {
     // The buffers are brought up to date even before the window system shows the stage.
-    PaintPendingForms();
-    if (parts_->view->isVisible()) parts_->view->viewport()->repaint();
+    PaintPendingForms(parts_->view->isVisible());
+    if (!parts_->view->isVisible()) return;
+    // What the paints changed reaches the view first, so that this one
+    // picture of the scene leaves nothing for a second one.
+    QCoreApplication::sendPostedEvents(&parts_->scene, QEvent::MetaCall);
+    parts_->view->viewport()->repaint();
 }
 
 double StageScale(int width, int height) {
