@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QStaticText>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -141,22 +142,32 @@ const QImage& KeyedPicture(const QImage& image, Colour transparent) {
     return entry.image;
 }
 
-// The Qt font of a game font with its measures, made once; widths of texts
-// are remembered per font.
+// The Qt font of a game font with its measures, made once; widths and
+// layouts of texts are remembered per font.
 struct TextFont {
+    static constexpr std::size_t MostTexts = 4096; // cash and dates change every day
     explicit TextFont(const GameFont& font) : qfont(ToQFont(font)), metrics(qfont) {}
     int Width(std::string_view text) {
         const auto found = widths.find(std::string(text));
         if (found != widths.end()) return found->second;
-        constexpr std::size_t MostWidths = 4096; // cash and dates change every day
-        if (widths.size() >= MostWidths) widths.clear();
+        if (widths.size() >= MostTexts) widths.clear();
         const int width = metrics.horizontalAdvance(ToQString(text));
         widths.emplace(std::string(text), width);
         return width;
     }
+    const QStaticText& Laid(std::string_view text) {
+        const auto found = laid.find(std::string(text));
+        if (found != laid.end()) return found->second;
+        if (laid.size() >= MostTexts) laid.clear();
+        QStaticText shown(ToQString(text));
+        shown.setTextFormat(Qt::PlainText);
+        shown.prepare(QTransform(), qfont);
+        return laid.emplace(std::string(text), shown).first->second;
+    }
     QFont qfont;
     QFontMetrics metrics;
     std::unordered_map<std::string, int> widths;
+    std::unordered_map<std::string, QStaticText> laid;
 };
 
 TextFont& TextFontOf(const GameFont& font) {
@@ -216,7 +227,12 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
         QPainter painter(target_);
         painter.setFont(font.qfont);
         painter.setPen(ToQColor(Font.Color));
-        painter.drawText(x, y + font.metrics.ascent(), ToQString(text));
+        // A text laid out once is drawn from its layout; a control character
+        // (a line break) is left to the painter's own rules.
+        if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+            painter.drawText(x, y + font.metrics.ascent(), ToQString(text));
+        else
+            painter.drawStaticText(x, y, font.Laid(text));
     }
     PenPos = {x + width, y};
     Changed();
