@@ -185,8 +185,8 @@ TextFont& TextFontOf(const GameFont& font) {
 
 } // namespace
 
-Canvas::Canvas(QImage* target, std::function<void()> changed)
-    : target_(target), changed_(std::move(changed)) {}
+Canvas::Canvas(QImage* target, std::function<void()> changed, const Bitmap* bitmap)
+    : target_(target), changed_(std::move(changed)), bitmap_(bitmap) {}
 
 bool Canvas::Ready() const {
     return target_ && !target_->isNull();
@@ -224,18 +224,60 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
     if (Brush.Style == BrushStyle::Solid)
         Fill(*target_, QRect(x, y, width, font.metrics.height()), Brush.Color);
     if (!text.empty()) {
-        QPainter painter(target_);
-        painter.setFont(font.qfont);
-        painter.setPen(ToQColor(Font.Color));
-        // A text laid out once is drawn from its layout; a control character
-        // (a line break) is left to the painter's own rules.
-        if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
-            painter.drawText(x, y + font.metrics.ascent(), ToQString(text));
-        else
-            painter.drawStaticText(x, y, font.Laid(text));
+        const bool keyed = bitmap_ && bitmap_->Transparent && Plain(*target_);
+        QRect area;
+        QImage before;
+        if (keyed) {
+            // Where the letters may reach, overhangs included.
+            area = (font.metrics.boundingRect(ToQString(text))
+                        .translated(x, y + font.metrics.ascent())
+                        .adjusted(-2, -2, 2, 2) |
+                    QRect(x, y, width, font.metrics.height())) &
+                   target_->rect();
+            before = target_->copy(area);
+        }
+        {
+            QPainter painter(target_);
+            painter.setFont(font.qfont);
+            painter.setPen(ToQColor(Font.Color));
+            // A text laid out once is drawn from its layout; a control character
+            // (a line break) is left to the painter's own rules.
+            if (std::any_of(text.begin(), text.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 32; }))
+                painter.drawText(x, y + font.metrics.ascent(), ToQString(text));
+            else
+                painter.drawStaticText(x, y, font.Laid(text));
+        }
+        if (keyed && !area.isEmpty())
+            KeepTransparentColourClear(area, before, bitmap_->TransparentColour(),
+                                       QPoint(x - area.left(), y + font.metrics.ascent() - area.top()),
+                                       ToQString(text));
     }
     PenPos = {x + width, y};
     Changed();
+}
+
+void Canvas::KeepTransparentColourClear(const QRect& area, const QImage& before, Colour transparent,
+                                        QPoint origin, const QString& shown) {
+    const QRgb key = ToQRgb(transparent) & 0x00FFFFFFu;
+    // How much of each pixel the letters cover, drawn alone.
+    QImage coverage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    {
+        QPainter painter(&coverage);
+        painter.setFont(TextFontOf(Font).qfont);
+        painter.setPen(Qt::white);
+        painter.drawText(origin, shown);
+    }
+    const QRgb ink = ToQRgb(Font.Color);
+    for (int row = 0; row < area.height(); ++row) {
+        const QRgb* was = reinterpret_cast<const QRgb*>(before.constScanLine(row));
+        const QRgb* covered = reinterpret_cast<const QRgb*>(coverage.constScanLine(row));
+        QRgb* out = Row(*target_, area.top() + row) + area.left();
+        for (int column = 0; column < area.width(); ++column)
+            if ((was[column] & 0x00FFFFFFu) == key)
+                out[column] = qAlpha(covered[column]) >= 128 ? ink : (was[column] | 0xFF000000u);
+    }
 }
 
 int Canvas::TextWidth(std::string_view text) const {

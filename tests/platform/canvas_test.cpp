@@ -174,4 +174,37 @@ TEST(CanvasPixels, FillsAndPicturesMatchThePainterAtEveryEdge) {
         }
 }
 
+// Text on a bitmap drawn without its transparent colour: where a letter's
+// smoothed edge lies over that colour the pixel is either the letter's or
+// still transparent, so no fringe of the colour shows around the letters;
+// over other colours the edges stay smooth.
+TEST(CanvasPixels, TextOnAKeyedBitmapLeavesNoBlendOfTheTransparentColour) {
+    constexpr Colour Purple = RGB(128, 0, 128), Grey = RGB(90, 90, 90);
+    Bitmap card(80, 24);
+    card.Transparent = true;
+    card.SetTransparentColour(Purple);
+    Canvas& canvas = card.Canvas();
+    canvas.Brush.Color = Purple;
+    canvas.FillRect({0, 0, 40, 24});
+    canvas.Brush.Color = Grey;
+    canvas.FillRect({40, 0, 80, 24});
+    canvas.Brush.Style = BrushStyle::Clear;
+    canvas.Font.Size = 10;
+    canvas.Font.Color = Black;
+    canvas.TextOut(2, 4, "Wagon Wagon");
+    int letters = 0, smoothed = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const Colour pixel = canvas.Pixel(x, y);
+            if (x < 40) {
+                EXPECT_TRUE(pixel == Purple || pixel == Black) << x << "," << y;
+                letters += pixel == Black;
+            } else {
+                smoothed += pixel != Grey && pixel != Black;
+            }
+        }
+    EXPECT_GT(letters, 20);
+    EXPECT_GT(smoothed, 0) << "the edges over other colours stay smooth";
+}
+
 } // namespace
