@@ -6,6 +6,11 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
+
+namespace {
+std::vector<Control*> controls; // every control alive, in creation order
+} // namespace
 
 class Control::Events : public QObject {
   public:
@@ -57,10 +62,26 @@ Control::Control(ControlParent parent, QWidget* widget, bool clicksFromWidget)
     widget->installEventFilter(events_.get());
     widget->show();
     SetFont(font_);
+    controls.push_back(this);
 }
 
 Control::~Control() {
+    controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
     delete widget_.data();
+}
+
+Control* ControlOfWidget(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+        for (Control* control : controls)
+            if (control->Widget() == widget) return control;
+    return nullptr;
+}
+
+std::vector<Control*> ControlsOf(const Form& form) {
+    std::vector<Control*> placed;
+    for (Control* control : controls)
+        if (control->Widget() && FormOfWidget(control->Widget()) == &form) placed.push_back(control);
+    return placed;
 }
 
 QWidget* Control::Widget() const {
