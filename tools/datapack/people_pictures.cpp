@@ -1,5 +1,6 @@
 #include "people_pictures.h"
 
+#include "character_looks.h"
 #include "core/unit_type.h"
 #include "person_looks.h"
 #include "portrait_paint.h"
@@ -27,7 +28,7 @@ void Studio(QPainter& p, const PortraitLook& look) {
 } // namespace
 
 bool IsPersonPicture(int number) {
-    if (number <= 13 || (number >= 21 && number <= 33)) return true;
+    if (IsCharacter(number)) return true;
     const UnitType& type = UnitCatalogue[number];
     return type.Category == 4 || (type.Category == 5 && type.Subcategory < 8);
 }

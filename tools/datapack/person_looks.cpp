@@ -1,5 +1,6 @@
 #include "person_looks.h"
 
+#include "character_looks.h"
 #include "core/unit_type.h"
 
 #include <cstdint>
@@ -273,5 +274,6 @@ PortraitLook Seeded(int number) {
 
 PortraitLook LookOfPerson(int unitNumber) {
     PortraitLook look = Seeded(unitNumber);
+    if (IsCharacter(unitNumber)) DrawAsCharacter(unitNumber, look);
     return look;
 }

@@ -82,7 +82,7 @@ void Skin(QPainter& p, const Head& h, const PortraitLook& look) {
 }
 
 void Eyes(QPainter& p, const Head& h, const PortraitLook& look) {
-    const double y = h.EyeY(), w = h.Half * 0.3, lid = look.Female ? 1.5 : 1.1;
+    const double y = h.EyeY(), w = h.Half * 0.3, lid = look.Female ? 1.7 : 1.2;
     for (int side : {-1, 1}) {
         const double x = h.Cx + side * h.Half * 0.4;
         // Sockets, shaded a little under the brow.
@@ -93,23 +93,20 @@ void Eyes(QPainter& p, const Head& h, const PortraitLook& look) {
         p.setBrush(socket);
         p.drawEllipse(QPointF(x, y - 0.5), w * 1.5, w * 1.0);
         QPainterPath eye(QPointF(x - w, y));
-        eye.quadTo(x, y - 3.1, x + w, y);
-        eye.quadTo(x, y + 2.4, x - w, y);
+        eye.quadTo(x - side * 0.6, y - 4.6, x + w, y - 0.2);
+        eye.quadTo(x, y + 3.4, x - w, y);
         Flat(p, eye, QColor(240, 236, 230));
         p.save();
         p.setClipPath(eye);
-        Lit(p, Oval(x + side * 0.2, y - 0.1, 1.9, 1.9), look.Eyes, 0.0);
-        Flat(p, Oval(x + side * 0.2, y - 0.1, 0.9, 0.9), QColor(15, 12, 10));
+        Lit(p, Oval(x + side * 0.2, y - 0.4, 2.1, 2.1), look.Eyes, 0.0);
+        Flat(p, Oval(x + side * 0.2, y - 0.4, 1.0, 1.0), QColor(15, 12, 10));
+        // The upper lid's shadow on the eyeball.
+        Flat(p, Oval(x, y - 3.2, w, 1.6), Alpha(look.Skin.darker(200), 90));
         p.restore();
-        Flat(p, Oval(x + side * 0.2 - 0.6, y - 0.8, 0.5, 0.5), QColor(255, 255, 255, 220));
+        Flat(p, Oval(x + side * 0.2 - 0.7, y - 1.1, 0.55, 0.55), QColor(255, 255, 255, 230));
         QPainterPath upper(QPointF(x - w - 0.3, y + 0.2));
-        upper.quadTo(x, y - 3.3, x + w + 0.3, y + 0.2);
+        upper.quadTo(x - side * 0.6, y - 4.8, x + w + 0.3, y);
         Stroke(p, upper, look.Skin.darker(320), lid);
-        if (look.Female) {
-            QPainterPath lash(QPointF(x + side * w, y - 0.3));
-            lash.lineTo(x + side * (w + 1.5), y - 1.4);
-            Stroke(p, lash, look.Skin.darker(320), 1.0);
-        }
         if (look.Age >= 1) {
             QPainterPath bag(QPointF(x - w * 0.7, y + 2.2));
             bag.quadTo(x, y + 3.4, x + w * 0.7, y + 2.2);
@@ -132,9 +129,9 @@ void Brows(QPainter& p, const Head& h, const PortraitLook& look) {
 void Nose(QPainter& p, const Head& h, const PortraitLook& look) {
     const double base = h.Y(0.68), x = h.Cx;
     // The shadow side of the bridge, the tip and the nostrils.
-    QPainterPath ridge(QPointF(x + 1.2, h.EyeY() + 1));
-    ridge.cubicTo(x + 2.2, base - 6, x + 3.4, base - 2, x + 2.4, base);
-    Stroke(p, ridge, Alpha(look.Skin.darker(150), 120), 1.3);
+    QPainterPath ridge(QPointF(x + 1.6, h.EyeY() + 4));
+    ridge.cubicTo(x + 2.2, base - 5, x + 3.4, base - 2, x + 2.4, base);
+    Stroke(p, ridge, Alpha(look.Skin.darker(150), 90), 1.3);
     QPainterPath under(QPointF(x - 3.4, base - 0.2));
     under.quadTo(x - 1.5, base + 1.6, x, base + 0.8);
     under.quadTo(x + 1.5, base + 1.6, x + 3.4, base - 0.2);

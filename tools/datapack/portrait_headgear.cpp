@@ -120,19 +120,23 @@ void Helmet(QPainter& p, const Head& h, const PortraitLook& look, bool tactical)
     }
 }
 
+// A soft flat crown pulled down over one ear, on a narrow band.
 void Beret(QPainter& p, const Head& h, const PortraitLook& look) {
-    const double s = look.PartLeft ? 1 : -1, band = h.Y(0.21);
-    QPainterPath cloth(QPointF(h.Cx - s * (h.Half + 1), band));
-    cloth.cubicTo(h.Cx - s * (h.Half + 3), h.Top - 6, h.Cx + s * (h.Half * 0.4), h.Top - 9,
-                  h.Cx + s * (h.Half + 10), h.Top + 3);
-    cloth.quadTo(h.Cx + s * (h.Half + 11), h.Top + 9, h.Cx + s * (h.Half + 1), band - 1);
-    cloth.closeSubpath();
+    const double s = look.PartLeft ? 1 : -1, band = h.Y(0.2);
+    const QPointF from(h.Cx - s * (h.Half + 1.5), band - 2), to(h.Cx + s * (h.Half + 1.5), band + 1);
+    QPainterPath cloth(from);
+    cloth.cubicTo(h.Cx - s * (h.Half + 3), h.Top - 8, h.Cx + s * (h.Half * 0.5), h.Top - 11, h.Cx + s * (h.Half + 9),
+                  h.Top + 0.5);
+    cloth.cubicTo(h.Cx + s * (h.Half + 14), h.Top + 5, h.Cx + s * (h.Half + 9), band + 4, to.x(), to.y());
+    cloth.quadTo(h.Cx, band - 4, from.x(), from.y());
     Lit(p, cloth, look.HatColour, 1.1);
-    QPainterPath headband(QPointF(h.Cx - h.Half - 1, band - 2.5));
-    headband.quadTo(h.Cx, band - 4.5, h.Cx + h.Half + 1, band - 2.5);
-    Stroke(p, headband, QColor(35, 25, 20), 3.0);
-    const double bx = h.Cx - s * h.Half * 0.5, by = band - 7;
-    Lit(p, Oval(bx, by, 2.6, 3.2), QColor(215, 200, 150), 0.7);
+    QPainterPath fold(QPointF(h.Cx - s * h.Half * 0.2, h.Top - 4));
+    fold.quadTo(h.Cx + s * h.Half * 0.9, h.Top - 3, h.Cx + s * (h.Half + 8), h.Top + 5);
+    Stroke(p, fold, Alpha(look.HatColour.darker(170), 120), 1.0);
+    QPainterPath headband(from);
+    headband.quadTo(h.Cx, band - 4, to.x(), to.y());
+    Stroke(p, headband, look.HatColour.darker(190), 2.0);
+    Lit(p, Oval(h.Cx - s * h.Half * 0.45, band - 6.5, 2.4, 3.0), QColor(220, 205, 150), 0.7);
 }
 
 void Knit(QPainter& p, const Head& h, const PortraitLook& look) {
