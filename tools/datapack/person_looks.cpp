@@ -148,17 +148,19 @@ void Dress(PortraitLook& look, Dice& dice, int category, int sub, int number) {
         look.Necklace = look.Female;
         Backdrop(look, dice, 215, 110);
         break;
-    case 51: // bodyguard
+    case 51: { // bodyguard
         look.Dress = Outfit::Suit;
-        look.Cloth = QColor(26, 27, 30);
-        look.Shirt = QColor(240, 240, 242);
-        look.Tie = Hue(number, 7, 60, 60);
+        look.Cloth = SuitColours[dice.Below(4)].darker(130);
+        look.Shirt = dice.Chance(0.6) ? QColor(240, 240, 242) : QColor(196, 206, 222);
+        look.Tie = Hue(number, 7, 150, 70 + dice.Below(70));
         look.Earpiece = true;
         look.Eyewear = dice.Chance(0.7) ? Glasses::Dark : Glasses::None;
         look.Brow = -0.7;
         look.Smile = -0.3;
-        Backdrop(look, dice, 210, 25);
+        const int hues[] = {200, 230, 30};
+        Backdrop(look, dice, dice.Pick(hues), 40);
         break;
+    }
     case 52: { // criminal
         const Outfit outfits[] = {Outfit::Leather, Outfit::Hoodie, Outfit::OpenShirt, Outfit::Leather};
         look.Dress = dice.Pick(outfits);
