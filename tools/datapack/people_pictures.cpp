@@ -23,6 +23,11 @@ void Studio(QPainter& p, const PortraitLook& look) {
     light.setColorAt(0.6, QColor(255, 255, 255, 0));
     light.setColorAt(1, QColor(0, 0, 0, 60));
     p.fillRect(0, 0, 100, 100, light);
+    // The sitter's soft shadow on the wall, away from the light.
+    QRadialGradient shadow(60, 66, 44);
+    shadow.setColorAt(0, QColor(0, 0, 0, 70));
+    shadow.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(0, 0, 100, 100, shadow);
 }
 
 } // namespace

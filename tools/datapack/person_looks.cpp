@@ -54,7 +54,7 @@ QColor SkinFor(Dice& dice, int origin) {
     }
     // Lighter tones come up a little more often where the origin says nothing.
     if (from == 0 && to == 7) {
-        const int weighted[] = {0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 6, 7};
+        const int weighted[] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5, 6, 7};
         return Skins[dice.Pick(weighted)];
     }
     return Skins[from + dice.Below(to - from + 1)];
@@ -63,7 +63,7 @@ QColor SkinFor(Dice& dice, int origin) {
 QColor HairFor(Dice& dice, const PortraitLook& look) {
     if (look.Age == 2 && dice.Chance(0.85)) return dice.Pick(GreyHair);
     if (look.Age == 1 && dice.Chance(0.15)) return dice.Pick(GreyHair);
-    if (look.Skin.lightness() < 170 || dice.Chance(0.3)) return dice.Pick(DarkHair);
+    if (look.Skin.lightness() < 150 || dice.Chance(0.25)) return dice.Pick(DarkHair);
     return dice.Pick(AnyHair);
 }
 
@@ -109,6 +109,9 @@ void Face(PortraitLook& look, Dice& dice, int origin) {
         look.Eyewear = dice.Chance(0.5) ? Glasses::Round : Glasses::Square;
 }
 
+const QColor StreetColours[] = {{230, 230, 226}, {120, 124, 128}, {170, 40, 40}, {200, 160, 60},
+                                {40, 120, 120},  {40, 50, 90},    {34, 34, 36},  {100, 110, 60},
+                                {120, 40, 50},   {70, 110, 160},  {150, 110, 70}};
 const QColor SuitColours[] = {{38, 42, 56}, {30, 32, 36}, {62, 66, 74},
                               {44, 54, 86}, {88, 70, 52}, {96, 100, 108}};
 
@@ -116,7 +119,7 @@ void Dress(PortraitLook& look, Dice& dice, int category, int sub, int number) {
     switch (category * 10 + sub) {
     case 41: // secretary
         look.Dress = Outfit::Blouse;
-        look.Shirt = Hue(number, 1, 70 + dice.Below(70), 200 + dice.Below(45));
+        look.Shirt = Hue(number, 1, 40 + dice.Below(60), 190 + dice.Below(50));
         look.Cloth = Hue(number, 2, 90, 120 + dice.Below(60));
         look.Necklace = dice.Chance(0.5);
         Backdrop(look, dice, 25, 70);
@@ -166,12 +169,12 @@ void Dress(PortraitLook& look, Dice& dice, int category, int sub, int number) {
         look.Dress = dice.Pick(outfits);
         look.Cloth = look.Dress == Outfit::Leather
                          ? (dice.Chance(0.5) ? QColor(30, 28, 28) : QColor(92, 56, 34))
-                         : Hue(number, 8, 90, 70 + dice.Below(80));
-        look.Shirt = Hue(number, 9, 80 + dice.Below(100), 120 + dice.Below(110));
+                         : dice.Pick(StreetColours).darker(100 + dice.Below(60));
+        look.Shirt = dice.Pick(StreetColours).lighter(90 + dice.Below(40));
         const Headgear hats[] = {Headgear::None, Headgear::None, Headgear::Beanie, Headgear::FlatCap,
                                  Headgear::Fedora};
         look.Hat = dice.Pick(hats);
-        look.HatColour = Hue(number, 10, 70, 60 + dice.Below(60));
+        look.HatColour = dice.Pick(StreetColours).darker(140);
         look.Chain = dice.Chance(0.4);
         look.Scar = dice.Chance(0.25);
         if (look.BeardKind == Beard::None) look.BeardKind = Beard::Stubble;

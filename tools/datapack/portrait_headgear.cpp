@@ -125,8 +125,8 @@ void Beret(QPainter& p, const Head& h, const PortraitLook& look) {
     const double s = look.PartLeft ? 1 : -1, band = h.Y(0.2);
     const QPointF from(h.Cx - s * (h.Half + 1.5), band - 2), to(h.Cx + s * (h.Half + 1.5), band + 1);
     QPainterPath cloth(from);
-    cloth.cubicTo(h.Cx - s * (h.Half + 3), h.Top - 8, h.Cx + s * (h.Half * 0.5), h.Top - 11, h.Cx + s * (h.Half + 9),
-                  h.Top + 0.5);
+    cloth.cubicTo(h.Cx - s * (h.Half + 3), h.Top - 8, h.Cx + s * (h.Half * 0.5), h.Top - 11,
+                  h.Cx + s * (h.Half + 9), h.Top + 0.5);
     cloth.cubicTo(h.Cx + s * (h.Half + 14), h.Top + 5, h.Cx + s * (h.Half + 9), band + 4, to.x(), to.y());
     cloth.quadTo(h.Cx, band - 4, from.x(), from.y());
     Lit(p, cloth, look.HatColour, 1.1);
