@@ -82,7 +82,7 @@ void Playable(int number, PortraitLook& l) {
         l.Skin = {247, 220, 200}, l.Hair = {236, 226, 196}, l.Eyes = {100, 130, 160}, l.FaceLength = 1.06;
         l.Jaw = 0.8, l.Style = HairStyle::Crew, l.Brow = -0.8, l.Smile = -0.4;
         l.Dress = Outfit::Leather, l.Cloth = {40, 42, 48}, l.Shirt = {30, 30, 34};
-        Studio(l, 205, 120, 150);
+        Studio(l, 205, 110, 185);
         break;
     case 11: // Victoria: green blouse, glasses, a bun
         l.Female = true, l.Skin = {141, 95, 64}, l.Hair = {24, 20, 18}, l.Smile = 0.7, l.Lips = {150, 50, 60};

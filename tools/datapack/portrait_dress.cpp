@@ -353,7 +353,7 @@ void PaintBody(QPainter& p, const Head& h, const PortraitLook& look) {
             p.save();
             p.setClipPath(torso);
             Lit(p, side, look.Cloth, 1.0, 1.5);
-            Sheen(p, b.Cx + s * 22 - 4, y + 14, 5, 9, 70);
+            Sheen(p, b.Cx + s * 25 - 5, y + 10, 2.5, 7, 55);
             p.restore();
             Lit(p,
                 Poly({{b.Cx + s * (b.NeckHalf + 1), y - 4},
