@@ -218,7 +218,10 @@ QPainterPath BeardArea(const Head& h, Beard kind) {
 
 void BeardOn(QPainter& p, const Head& h, const PortraitLook& look) {
     if (look.BeardKind == Beard::None) return;
-    const QPainterPath area = BeardArea(h, look.BeardKind);
+    QPainterPath area = BeardArea(h, look.BeardKind);
+    // The lips show through a full beard or a goatee.
+    if (look.BeardKind == Beard::Full || look.BeardKind == Beard::Goatee)
+        area = area.subtracted(Oval(h.Cx, h.MouthY() + 0.4, h.Half * 0.36, 2.8));
     if (look.BeardKind == Beard::Stubble) {
         Flat(p, area, Alpha(Mix(look.Hair, look.Skin, 0.35), 95));
         return;
@@ -234,12 +237,6 @@ void BeardOn(QPainter& p, const Head& h, const PortraitLook& look) {
         Stroke(p, hair, strand, 0.7);
     }
     p.restore();
-    if (look.BeardKind == Beard::Full || look.BeardKind == Beard::Goatee) {
-        // The mouth shows through the beard.
-        QPainterPath mouth(QPointF(h.Cx - 4, h.MouthY()));
-        mouth.quadTo(h.Cx, h.MouthY() + 1.6 - look.Smile, h.Cx + 4, h.MouthY());
-        Stroke(p, mouth, LipColour(look).darker(200), 1.4);
-    }
 }
 
 void Marks(QPainter& p, const Head& h, const PortraitLook& look) {
