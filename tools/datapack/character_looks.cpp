@@ -7,8 +7,9 @@
 namespace {
 
 void Studio(PortraitLook& look, int hue, int saturation, int value) {
-    look.BackdropTop = QColor::fromHsv(hue, saturation, value);
-    look.BackdropBottom = QColor::fromHsv(hue, std::min(255, saturation + 30), value / 3);
+    const QColor tint = QColor::fromHsv(hue, saturation / 2, std::min(215, value + 20));
+    look.BackdropTop = tint.lighter(118);
+    look.BackdropBottom = tint.darker(150);
 }
 
 // The playable characters stand before cool and warm studio colours; the

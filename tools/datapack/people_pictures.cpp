@@ -12,20 +12,23 @@ using namespace portrait;
 
 namespace {
 
-// A soft studio backdrop: the role's colour, lit behind the head from the upper left.
+// The studio sweep the machines stand in too: a gradient, a light from the
+// upper left, corners falling off into shade, and the sitter's soft shadow.
 void Studio(QPainter& p, const PortraitLook& look) {
     QLinearGradient wall(0, 0, 0, 100);
     wall.setColorAt(0, look.BackdropTop);
     wall.setColorAt(1, look.BackdropBottom);
     p.fillRect(0, 0, 100, 100, wall);
-    QRadialGradient light(38, 30, 62);
+    QRadialGradient light(35, 30, 80);
     light.setColorAt(0, QColor(255, 255, 255, 70));
-    light.setColorAt(0.6, QColor(255, 255, 255, 0));
-    light.setColorAt(1, QColor(0, 0, 0, 60));
+    light.setColorAt(1, QColor(255, 255, 255, 0));
     p.fillRect(0, 0, 100, 100, light);
-    // The sitter's soft shadow on the wall, away from the light.
+    QRadialGradient fall(50, 45, 75);
+    fall.setColorAt(0.55, QColor(0, 0, 0, 0));
+    fall.setColorAt(1, QColor(0, 0, 0, 90));
+    p.fillRect(0, 0, 100, 100, fall);
     QRadialGradient shadow(60, 66, 44);
-    shadow.setColorAt(0, QColor(0, 0, 0, 70));
+    shadow.setColorAt(0, QColor(0, 0, 0, 60));
     shadow.setColorAt(1, QColor(0, 0, 0, 0));
     p.fillRect(0, 0, 100, 100, shadow);
 }

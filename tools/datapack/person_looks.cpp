@@ -74,9 +74,10 @@ QColor Hue(int number, int salt, int saturation, int value) {
 
 // A studio backdrop of a role's colour, a little different for each type.
 void Backdrop(PortraitLook& look, Dice& dice, int hue, int saturation) {
-    const int h = (hue + 360 + dice.Below(31) - 15) % 360, v = 150 + dice.Below(40);
-    look.BackdropTop = QColor::fromHsv(h, saturation, v);
-    look.BackdropBottom = QColor::fromHsv(h, std::min(255, saturation + 20), v / 3);
+    const int h = (hue + 360 + dice.Below(21) - 10) % 360;
+    const QColor tint = QColor::fromHsv(h, saturation * 2 / 5, 180 + dice.Below(30));
+    look.BackdropTop = tint.lighter(118);
+    look.BackdropBottom = tint.darker(150);
 }
 
 void Face(PortraitLook& look, Dice& dice, int origin) {
@@ -184,16 +185,17 @@ void Dress(PortraitLook& look, Dice& dice, int category, int sub, int number) {
         Backdrop(look, dice, 12, 90);
         break;
     }
-    case 53: // police
+    case 53: { // police
         look.Dress = Outfit::PoliceShirt;
-        look.Cloth = dice.Chance(0.5) ? QColor(150, 180, 214) : QColor(46, 58, 96);
-        look.Cloth = look.Cloth.lighter(90 + dice.Below(25));
+        const QColor shirts[] = {{150, 180, 214}, {46, 58, 96}, {228, 230, 232}, {70, 80, 90}};
+        look.Cloth = dice.Pick(shirts).lighter(90 + dice.Below(25));
         look.Hat = Headgear::PoliceCap;
         look.HatColour = dice.Chance(0.7) ? QColor(30, 36, 62) : QColor(236, 236, 238);
         look.Tie = Hue(number, 11, 50, 45);
         look.Brow = -0.2;
         Backdrop(look, dice, 220, 120);
         break;
+    }
     case 54: { // special police
         look.Dress = Outfit::Tactical;
         const QColor blacks[] = {{30, 32, 36}, {34, 40, 62}, {58, 62, 66}};
