@@ -95,7 +95,7 @@ void Playable(int number, PortraitLook& l) {
     case 12: // Fernandez: curls, a moustache and a trench coat
         l.Skin = {205, 154, 112}, l.Hair = {45, 32, 24}, l.FaceWidth = 1.02, l.Jaw = 0.72;
         l.Style = HairStyle::Curly, l.BeardKind = Beard::Moustache, l.Smile = 0.4;
-        l.Dress = Outfit::Suit, l.Cloth = {178, 150, 104}, l.Shirt = {60, 64, 76}, l.Tie = {120, 30, 30};
+        l.Dress = Outfit::Trench, l.Cloth = {178, 150, 104}, l.Shirt = {60, 64, 76}, l.Tie = {120, 30, 30};
         Studio(l, 110, 70, 160);
         break;
     default: // 13, Ms. Karlsen: a senior lawyer

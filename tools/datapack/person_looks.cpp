@@ -239,6 +239,11 @@ void Dress(PortraitLook& look, Dice& dice, int category, int sub, int number) {
         look.Cloth = dice.Pick(SuitColours);
         look.Shirt = dice.Chance(0.7) ? QColor(240, 240, 244) : Hue(number, 12, 40, 60);
         look.Tie = look.Female ? QColor() : Hue(number, 13, 120, 80 + dice.Below(80));
+        if (!look.Female && dice.Chance(0.25)) {
+            const QColor coats[] = {{178, 150, 104}, {120, 118, 110}, {40, 40, 44}, {110, 84, 60}};
+            look.Dress = Outfit::Trench;
+            look.Cloth = dice.Pick(coats);
+        }
         look.Earpiece = dice.Chance(0.3);
         if (dice.Chance(0.3)) look.Eyewear = Glasses::Dark;
         if (dice.Chance(0.12)) look.Hat = Headgear::Fedora, look.HatColour = look.Cloth.lighter(120);

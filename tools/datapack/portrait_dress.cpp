@@ -241,6 +241,19 @@ void PaintBody(QPainter& p, const Head& h, const PortraitLook& look) {
                 Lit(p, Oval(b.Cx - 5, 92 + k * 7, 1.4, 1.4), QColor(225, 185, 70), 0.5);
         }
         break;
+    case Outfit::Trench:
+        Garment(p, b, torso, look.Cloth);
+        Epaulettes(p, b, look.Cloth.darker(112), false);
+        Jacket(p, b, look, look.Tie.isValid(), false);
+        for (int s : {-1, 1}) {
+            // The collar turned up against the weather.
+            const QPainterPath collar = Poly({{b.Cx + s * (b.NeckHalf + 0.5), y - 8},
+                                              {b.Cx + s * (b.NeckHalf + 8), y - 5},
+                                              {b.Cx + s * (b.NeckHalf + 12), y + 5},
+                                              {b.Cx + s * (b.NeckHalf + 3), y + 2}});
+            Lit(p, collar, look.Cloth.lighter(108), 1.0);
+        }
+        break;
     case Outfit::Blouse: {
         Garment(p, b, torso, look.Shirt);
         Lit(p, Poly({{b.Cx - b.NeckHalf + 0.5, y - 2}, {b.Cx + b.NeckHalf - 0.5, y - 2}, {b.Cx, y + 9}}),

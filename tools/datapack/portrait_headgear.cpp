@@ -181,10 +181,14 @@ void FlatCap(QPainter& p, const Head& h, const PortraitLook& look) {
 void Fedora(QPainter& p, const Head& h, const PortraitLook& look) {
     const double band = h.Y(0.18);
     QPainterPath crown(QPointF(h.Cx - h.Half + 1, band));
-    crown.cubicTo(h.Cx - h.Half, h.Top - 9, h.Cx - 4, h.Top - 11, h.Cx, h.Top - 8);
-    crown.cubicTo(h.Cx + 4, h.Top - 11, h.Cx + h.Half, h.Top - 9, h.Cx + h.Half - 1, band);
+    crown.cubicTo(h.Cx - h.Half + 1, h.Top - 6, h.Cx - h.Half * 0.6, h.Top - 12, h.Cx, h.Top - 8.5);
+    crown.cubicTo(h.Cx + h.Half * 0.6, h.Top - 12, h.Cx + h.Half - 1, h.Top - 6, h.Cx + h.Half - 1, band);
     crown.closeSubpath();
-    QPainterPath brim = Oval(h.Cx, band, h.Half + 11, 4.2);
+    // The brim turns up at the sides and dips over the eyes.
+    QPainterPath brim(QPointF(h.Cx - h.Half - 11, band - 2.5));
+    brim.quadTo(h.Cx, band - 6, h.Cx + h.Half + 11, band - 2.5);
+    brim.quadTo(h.Cx + h.Half + 5, band + 4.5, h.Cx, band + 5);
+    brim.quadTo(h.Cx - h.Half - 5, band + 4.5, h.Cx - h.Half - 11, band - 2.5);
     Lit(p, brim, look.HatColour.darker(110), 1.1);
     Lit(p, crown, look.HatColour, 1.1);
     QPainterPath ribbon;

@@ -33,7 +33,8 @@ enum class Outfit {
     Officer,
     Leather,
     Hoodie,
-    OpenShirt
+    OpenShirt,
+    Trench
 };
 enum class Headgear {
     None,
