@@ -94,6 +94,9 @@ void Face(PortraitLook& look, Dice& dice, int origin) {
         const HairStyle styles[] = {HairStyle::Bob,      HairStyle::Long,  HairStyle::Bun,
                                     HairStyle::Ponytail, HairStyle::Pixie, HairStyle::Long};
         look.Style = dice.Pick(styles);
+        if (dice.Chance(look.Skin.lightness() < 120 ? 0.3 : 0.08)) look.Style = HairStyle::Curly;
+        if (look.Style == HairStyle::Curly && look.Skin.lightness() < 120 && dice.Chance(0.5))
+            look.Style = HairStyle::Afro;
         look.Lips = dice.Pick(Lipsticks);
         look.Earrings = dice.Chance(0.6);
     } else {
@@ -119,7 +122,7 @@ const QColor SuitColours[] = {{38, 42, 56}, {30, 32, 36}, {62, 66, 74},
 void Dress(PortraitLook& look, Dice& dice, int category, int sub, int number) {
     switch (category * 10 + sub) {
     case 41: // secretary
-        look.Dress = Outfit::Blouse;
+        look.Dress = dice.Chance(0.25) ? Outfit::Blazer : Outfit::Blouse;
         look.Shirt = Hue(number, 1, 40 + dice.Below(60), 190 + dice.Below(50));
         look.Cloth = Hue(number, 2, 90, 120 + dice.Below(60));
         look.Necklace = dice.Chance(0.5);
