@@ -1,10 +1,13 @@
 // The neck and shoulders, dressed for the trade: suits and ties, blouses,
 // uniforms with their badges, camouflage, tactical vests, leather jackets.
 #include "portrait_paint.h"
+#include "unit_shapes.h"
 
 #include <QLinearGradient>
 
 namespace portrait {
+
+using unit_shapes::Poly;
 
 namespace {
 
@@ -27,13 +30,6 @@ QPainterPath Torso(const Body& b) {
     path.lineTo(b.Cx + b.Shoulder + 7, 101);
     path.lineTo(b.Cx + b.Shoulder, y + 12);
     path.cubicTo(b.Cx + b.Shoulder - 5, y + 2, b.Cx + b.NeckHalf + 9, y + 1, b.Cx + b.NeckHalf + 1, y - 1);
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath Poly(std::initializer_list<QPointF> points) {
-    QPainterPath path;
-    path.addPolygon(QPolygonF(points));
     path.closeSubpath();
     return path;
 }
