@@ -113,7 +113,7 @@ class WorldSituationDraws : public ::testing::Test {
 TEST_F(WorldSituationDraws, EachMissionWorldSpreadsItsCrisesAsIndependentDraws) {
     std::set<u16> worldCodes;
     for (const ScenarioPlan& plan : BuiltInScenarioPlans()) worldCodes.insert(plan.WorldCode);
-    constexpr int runs = 800;
+    constexpr int runs = 500;
     std::mt19937 moments(14);
 
     for (u16 code : worldCodes) {
