@@ -57,6 +57,7 @@ void PaintThingPicture(QPainter& p, int number) {
     const QColor tint = StudioTint(t, dice);
     unit_shapes::Backdrop(p, tint.lighter(118), tint.darker(150));
     p.setRenderHint(QPainter::Antialiasing);
+    p.save(); // the painters turn and mirror the painter; the caller gets it back as it gave it
     switch (t.category) {
     case 1: PaintSmallArm(p, t, dice); break;
     case 2: PaintArmyVehicle(p, t, dice); break;
@@ -65,4 +66,5 @@ void PaintThingPicture(QPainter& p, int number) {
     case 6: PaintMassDestruction(p, t, dice); break;
     default: PaintDocument(p, t, dice); break;
     }
+    p.restore();
 }
