@@ -219,8 +219,9 @@ namespace {
 
 void Fighter(QPainter& p, const Thing& t, Dice& dice) {
     p.save();
-    p.translate(50, 51);
-    const double headings[] = {40, 66, 16};
+    // Climbing to the upper left: the cards lay their category symbol over the upper right corner.
+    p.translate(50, 50);
+    const double headings[] = {-40, -64, -18};
     p.rotate(headings[VariantOf(t, 7, 3).turn]);
     p.scale(1.1, 1.1);
     DrawAircraftPlan(p, t, dice, false);
@@ -350,7 +351,7 @@ void Transport(QPainter& p, const Thing& t) {
     const bool fourEngines = !rearEngines && !noseProp &&
                              (any({"747", "An124", "An225", "An-22", "An-12", "C-130", "C130", "C-5", "C-17",
                                    "Ilustin", "Bae", "AS400"}));
-    const double h = small ? 12 : (jumbo ? 20 : (military ? 18 : 15));
+    const double h = small ? 14 : (jumbo ? 20 : (military ? 18 : 15));
     const double nose = small ? 90 : 97, tail = small ? 10 : 3;
     const double y0 = 50 - h / 2, y1 = y0 + h, length = nose - tail;
     const QColor civil[] = {{242, 242, 240}, {196, 200, 206}, {236, 228, 206}, {46, 58, 98}, {34, 74, 64}};

@@ -321,16 +321,21 @@ void NuclearProgramme(QPainter& p, const Thing& t, Dice& dice) {
     };
     if (kind == 0) { // cooling towers with their steam
         Shadow(p, {6, 78, 90, 10});
-        for (int i = 0; i < 2; ++i) {
-            const double x = 14 + i * 38, w = 34;
+        // Two or three towers, of pale or weathered concrete.
+        const int towers = 2 + (t.index / 4) % 2;
+        const QColor concrete = QColor::fromHsv(tone.hsvHue(), 30, t.index / 8 % 2 ? 150 : 205);
+        for (int i = 0; i < towers; ++i) {
+            const double w = towers == 2 ? 34 : 26, x = 10 + i * (towers == 2 ? 40 : 29),
+                         top = 36 + (i % 2) * 6;
             QPainterPath tower;
             tower.moveTo(x, 82);
-            tower.quadTo(x + w * 0.28, 56, x + w * 0.12, 36);
-            tower.lineTo(x + w * 0.88, 36);
+            tower.quadTo(x + w * 0.28, 56, x + w * 0.12, top);
+            tower.lineTo(x + w * 0.88, top);
             tower.quadTo(x + w * 0.72, 56, x + w, 82);
-            Metal(p, tower, tone, true);
+            Metal(p, tower, concrete, true);
             for (int k = 0; k < 4; ++k)
-                Puff(p, {x + w * 0.5 + dice.Range(-8, 8), 30 - k * 6.0}, 9 + k * 2, QColor(250, 250, 252));
+                Puff(p, {x + w * 0.5 + dice.Range(-8, 8), top - 6 - k * 6.0}, 9 + k * 2,
+                     QColor(250, 250, 252));
         }
         trefoil({78, 70}, 8);
     } else if (kind == 1) { // a warhead on its cradle
@@ -355,7 +360,8 @@ void NuclearProgramme(QPainter& p, const Thing& t, Dice& dice) {
         trefoil({50, 46}, 9);
     } else { // a drum of enriched uranium
         Shadow(p, {18, 76, 66, 12});
-        Metal(p, Box(26, 22, 48, 58, 4), QColor::fromHsv((t.index / 4) * 85 + 200, 150, 150), true);
+        const QColor drums[] = {{64, 76, 98}, {44, 44, 48}, {176, 156, 44}, {72, 100, 62}};
+        Metal(p, Box(26, 22, 48, 58, 4), drums[(t.index / 4) % 4], true);
         for (double y = 32; y < 80; y += 20) Line(p, {26, y}, {74, y}, QColor(0, 0, 0, 110), 2);
         Metal(p, Oval(26, 18, 48, 10), QColor(160, 164, 170));
         trefoil({50, 52}, 12);

@@ -54,7 +54,7 @@ Paint ArmyScheme(int which) {
     case 3: return Olive();
     case 4: return Winter();
     case 5: return {QColor(140, 110, 70)};  // brown
-    default: return {QColor(90, 108, 132)}; // blue-grey
+    default: return {QColor(98, 108, 120)}; // blue-grey
     }
 }
 
