@@ -4,6 +4,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace thing_paint {
 
@@ -121,36 +122,36 @@ void Body(QPainter& p, const QPainterPath& path, QColor colour) {
     Body(p, path, Paint{colour}, none);
 }
 
-void Metal(QPainter& p, const QPainterPath& path, QColor colour, bool across) {
-    const QRectF box = path.boundingRect();
-    QLinearGradient shine = across ? QLinearGradient(box.left(), 0, box.right(), 0)
-                                   : QLinearGradient(0, box.top(), 0, box.bottom());
-    shine.setColorAt(0, colour.darker(115));
-    shine.setColorAt(0.28, colour.lighter(175));
-    shine.setColorAt(0.45, colour);
-    shine.setColorAt(1, colour.darker(190));
+namespace {
+
+// Paints the path with its gradient of stops (offset, lighter or darker by percent) and a thin dark edge.
+void Graded(QPainter& p, const QPainterPath& path, QLinearGradient gradient, QColor colour,
+            std::initializer_list<std::pair<double, int>> stops, int edgeDarker, int edgeAlpha) {
+    for (const auto& [offset, percent] : stops)
+        gradient.setColorAt(offset,
+                            percent >= 100 ? colour.lighter(percent) : colour.darker(10000 / percent));
+    QColor edge = colour.darker(edgeDarker);
+    edge.setAlpha(edgeAlpha);
     p.save();
-    p.setBrush(shine);
-    QColor edge = colour.darker(300);
-    edge.setAlpha(230);
+    p.setBrush(gradient);
     p.setPen(QPen(edge, 0.8));
     p.drawPath(path);
     p.restore();
 }
 
+} // namespace
+
+void Metal(QPainter& p, const QPainterPath& path, QColor colour, bool across) {
+    const QRectF box = path.boundingRect();
+    const QLinearGradient shine = across ? QLinearGradient(box.left(), 0, box.right(), 0)
+                                         : QLinearGradient(0, box.top(), 0, box.bottom());
+    Graded(p, path, shine, colour, {{0, 87}, {0.28, 175}, {0.45, 100}, {1, 53}}, 300, 230);
+}
+
 void Gloss(QPainter& p, const QPainterPath& path, QColor colour) {
     const QRectF box = path.boundingRect();
-    QLinearGradient paint(0, box.top(), 0, box.bottom());
-    paint.setColorAt(0, colour.lighter(150));
-    paint.setColorAt(0.3, colour.lighter(115));
-    paint.setColorAt(0.36, colour.lighter(185));
-    paint.setColorAt(0.42, colour);
-    paint.setColorAt(1, colour.darker(220));
-    p.save();
-    p.setBrush(paint);
-    p.setPen(QPen(colour.darker(320), 0.8));
-    p.drawPath(path);
-    p.restore();
+    Graded(p, path, QLinearGradient(0, box.top(), 0, box.bottom()), colour,
+           {{0, 150}, {0.3, 115}, {0.36, 185}, {0.42, 100}, {1, 45}}, 320, 255);
 }
 
 void Glass(QPainter& p, const QPainterPath& path, QColor tint) {
