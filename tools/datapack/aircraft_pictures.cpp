@@ -4,6 +4,8 @@
 // tail, straight), the livery and markings follow its maker and the dice.
 #include "thing_kinds.h"
 
+#include <QRadialGradient>
+
 #include <vector>
 
 using namespace thing_paint;
@@ -373,10 +375,19 @@ void Transport(QPainter& p, const Thing& t) {
         const double len = (props ? 15 : 17) * scale, r = (props ? 3.2 : (jumbo ? 4.5 : 3.8)) * scale;
         Metal(p, Box(x - len * 0.35, y - r, len, 2 * r, r), c);
         if (props) {
+            // The spinning blades: a dark blur with a bright rim where the tips catch the light.
+            const QPointF hub(x + len * 0.68, y);
+            QRadialGradient blur(hub, 11 * scale);
+            blur.setColorAt(0, QColor(30, 30, 34, 60));
+            blur.setColorAt(0.85, QColor(30, 30, 34, 120));
+            blur.setColorAt(1, QColor(230, 230, 230, 150));
             p.save();
+            p.translate(hub);
+            p.scale(0.22, 1);
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(20, 20, 20, 70));
-            p.drawEllipse(QPointF(x + len * 0.68, y), 2.2 * scale, 11 * scale);
+            p.setBrush(blur);
+            p.translate(-hub);
+            p.drawEllipse(hub, 11 * scale, 11 * scale);
             p.restore();
             Body(p, Oval(x + len * 0.62, y - 1.8 * scale, 4 * scale, 3.6 * scale), QColor(60, 60, 64));
         } else {
@@ -447,9 +458,9 @@ void Transport(QPainter& p, const Thing& t) {
     // The wing seen edge on, and the near engines under or at the tail.
     QPainterPath wing;
     wing.moveTo(wingX, wingY);
-    wing.cubicTo(wingX + chord * 0.1, wingY - 3.5, wingX + chord * 0.6, wingY - 3, wingX + chord, wingY);
-    wing.cubicTo(wingX + chord * 0.6, wingY + 2.5, wingX + chord * 0.1, wingY + 3, wingX, wingY);
-    Body(p, wing, skin.darker(130));
+    wing.cubicTo(wingX + chord * 0.1, wingY - 4.5, wingX + chord * 0.6, wingY - 4, wingX + chord, wingY);
+    wing.cubicTo(wingX + chord * 0.6, wingY + 3, wingX + chord * 0.1, wingY + 3.5, wingX, wingY);
+    Body(p, wing, skin.darker(150));
     if (rearEngines) {
         Metal(p, Box(tail + length * 0.16, y0 - 2, length * 0.2, h * 0.55, h * 0.27), skin.darker(108));
         Body(p, Oval(tail + length * 0.16 + length * 0.2 - 1.5, y0 - 2, 2.5, h * 0.55), QColor(46, 48, 54));
