@@ -182,27 +182,34 @@ void DrawAircraftPlan(QPainter& p, const Thing& t, Dice& dice, bool linesOnly) {
     }
     // The shadow on the floor, below and to the right of the aircraft.
     CastShadow(p, body.united(wings).united(tailplane).united(canard).united(pods), {7, 9}, 55);
-    // Stores under the wings first: missiles and bombs show from above beside the wing edge.
-    const int stores = 1 + t.index % 3;
-    for (int i = 0; i < stores; ++i) {
-        const double x = a.span * (0.4 + 0.22 * i),
-                     y = a.wingFront + (a.tipFront - a.wingFront) * (x / a.span) - 4;
-        for (double side : {1.0, -1.0}) {
-            Metal(p, Box(side * x - 1, y, 2, 14, 1),
-                  t.subcategory == 6 ? QColor(90, 96, 80) : QColor(225, 225, 220));
-            Body(p, Box(side * x - 1, y, 2, 2.5, 1), QColor(40, 40, 40));
-        }
-    }
     Body(p, wings, l.top, dice);
     if (a.tailplane) Body(p, tailplane, l.top, dice);
     if (a.canard) Body(p, canard, l.top, dice);
     if (!pods.isEmpty()) Metal(p, pods, l.top.base.darker(110));
+    // Stores on the pylons, seen past the wing from above: missiles for fighters, bombs for attackers.
+    const int stores = 1 + t.index % 3;
+    for (int i = 0; i < stores; ++i) {
+        const double x = a.span * (0.38 + 0.2 * i),
+                     y = a.wingFront + (a.tipFront - a.wingFront) * (x / a.span) - 3;
+        for (double side : {1.0, -1.0}) {
+            if (t.subcategory == 6) {
+                Metal(p, Box(side * x - 1.6, y + 1, 3.2, 10, 1.6), QColor(88, 94, 78));
+            } else {
+                Metal(p, Box(side * x - 0.9, y, 1.8, 13, 0.9), QColor(232, 232, 228));
+                Line(p, {side * x - 2, y + 11}, {side * x + 2, y + 11}, QColor(80, 80, 80), 0.8); // fins
+            }
+            Body(p, Disc({side * x, y + 0.5}, 0.9), QColor(40, 40, 40));
+        }
+    }
     Body(p, body, l.top, dice);
     // Nozzles, fins, radome and canopy; a spine of light along the fuselage.
     for (double x :
          a.twinEngines ? std::vector<double>{-a.body * 0.55, a.body * 0.55} : std::vector<double>{0})
         Metal(p, Box(x - 1.8, tail - 1, 3.6, 4, 1), QColor(70, 66, 62));
     Body(p, fins, l.top.base.darker(125));
+    if (a.twinEngines) // the air intakes beside the cockpit
+        for (double side : {1.0, -1.0})
+            Body(p, Box(side * (a.body + 0.6) - 1.2, -a.length / 2 + 26, 2.4, 10, 1), QColor(34, 36, 40));
     Line(p, {0, -a.length / 2 + 12}, {0, tail - 6}, QColor(255, 255, 255, 60), 1.2);
     QPainterPath radome;
     radome.moveTo(0, -a.length / 2);
