@@ -9,7 +9,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <cmath>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -140,15 +139,11 @@ TEST_F(UnitPicturesTest, EveryTypeHasAPictureOfItsOwn) {
         cards.push_back(CardSized(picture.image));
     }
     // Two pictures count as one where less than a fortieth of the card's square differs plainly.
-    // Known alike and waiting for portraits of their own; a pair that comes apart leaves this list.
-    const std::set<std::pair<int, int>> knownAlike = {{333, 335}};
     for (std::size_t i = 0; i < pictures.size(); ++i)
-        for (std::size_t j = i + 1; j < pictures.size(); ++j) {
-            const bool known = knownAlike.count({pictures[i].number, pictures[j].number}) > 0;
-            EXPECT_NE(DifferPlainly(cards[i], cards[j], UnitPictureSize * UnitPictureSize / 4 / 40), known)
+        for (std::size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_TRUE(DifferPlainly(cards[i], cards[j], UnitPictureSize * UnitPictureSize / 4 / 40))
                 << pictures[i].number << " " << pictures[i].name << " and " << pictures[j].number << " "
-                << pictures[j].name << (known ? ": now apart, strike them from the known pairs" : "");
-        }
+                << pictures[j].name;
 }
 
 TEST_F(UnitPicturesTest, NoPictureHoldsItsTypesName) {
