@@ -53,7 +53,7 @@ constexpr PageRow Rows[] = {
     {12, 88, Small, Y, "your agency starts the mission with."},
     {12, 120, Small, Y, "Each card shows unit picture, rank"},
     {12, 136, Small, Y, "and its combat strength points."},
-    {12, 168, Small, Y, "Units travel with you as your escort."},
+    {12, 168, Small, Y, "Units travel with you unless posted at a station."},
 
     {13, 40, Heading, Y, "YOUR INITIAL STATIONS"},
     {13, 72, Small, Y, "Below your units are the stations"},
@@ -87,8 +87,8 @@ constexpr PageRow Rows[] = {
     {25, 40, Heading, Y, "CONTINENT MAP SCREEN"},
     {25, 72, Small, Y, "shows the countries of one continent"},
     {25, 88, Small, Y, "in more detail."},
-    {25, 120, Small, Y, "Point at a country to see its attributes,"},
-    {25, 136, Small, Y, "click it to travel there."},
+    {25, 120, Small, Y, "The map shows each country`s attributes;"},
+    {25, 136, Small, Y, "click a country to travel there."},
 
     {26, 40, Heading, Y, "COUNTRY ATTRIBUTES"},
     {26, 72, Heading, Y, "- Country Level - from 1 (poor) to 5 (wealthy)"},
@@ -107,7 +107,7 @@ constexpr PageRow Rows[] = {
     {27, 120, Small, Y, "- the speed of your plane(s)"},
     {27, 152, Heading, Y, "GAME TIME"},
     {27, 168, Small, Y, "The clock below shows the day and the time."},
-    {27, 184, Small, Y, "Every journey and action takes time,"},
+    {27, 184, Small, Y, "Every journey and every battle takes time,"},
     {27, 200, Small, Y, "so keep an eye on your time limit."},
 
     // The market.
@@ -131,8 +131,8 @@ constexpr PageRow Rows[] = {
     {31, 200, Heading, R, "Weight - (in Tons or Kilograms)"},
 
     {32, 38, Small, Y, "CARGO LOAD WINDOW"},
-    {32, 54, Small, Y, "shows the items in your cargo and"},
-    {32, 70, Small, Y, "the free cargo space of your plane(s)."},
+    {32, 54, Small, Y, "shows the goods in your cargo hold:"},
+    {32, 70, Small, Y, "what you paid and what this country offers."},
 
     {33, 40, Heading, Y, "WORLD MARKET WINDOW"},
     {33, 72, Small, Y, "- shows prices for marked item in other countries"},

@@ -111,8 +111,8 @@ TEST(TutorialPages, TellingPagesKeepTheirSizesColoursAndExactWords) {
 }
 
 // Lines too wide for the window go on at a word's start on a later line: the
-// page still reads the given text, word for word and in its order.
-TEST(TutorialPages, WrappedPagesKeepTheirGivenWords) {
+// page still reads its text word for word, in its order.
+TEST(TutorialPages, WrappedPagesKeepTheirWords) {
     const std::pair<i32, std::string_view> pages[] = {
         {11, "MISSION OBJECTIVE Your objective in this mission is to earn money the more - the better. "
              "You have time limit: 5 days"},
@@ -135,14 +135,27 @@ TEST(TutorialPages, WrappedPagesKeepTheirGivenWords) {
          "behind frontline stay inactive. You can rotate or move them to the frontline before any combat "
          "turn. Player can rotate his units between blue fields."},
     };
-    for (const auto& [page, given] : pages) {
+    for (const auto& [page, text] : pages) {
         std::string words;
         for (const TutorialLine& line : TutorialPageText(page)) {
             std::istringstream in{std::string(line.Text)};
             for (std::string word; in >> word;) words += (words.empty() ? "" : " ") + word;
         }
-        EXPECT_EQ(words, given) << page;
+        EXPECT_EQ(words, text) << page;
     }
+}
+
+// The pages promise nothing the game does not do:
+// pointing at a country shows no attributes, the cargo window shows no free
+// space, trading takes no time, and units posted at a station stay there.
+TEST(TutorialPages, NoLinePromisesWhatTheGameDoesNotDo) {
+    const std::pair<i32, std::string_view> untrue[] = {{25, "Point at a country"},
+                                                       {32, "free cargo"},
+                                                       {27, "and action takes time"},
+                                                       {12, "Units travel with you as your escort."}};
+    for (const auto& [page, words] : untrue)
+        for (const TutorialLine& line : TutorialPageText(page))
+            EXPECT_EQ(line.Text.find(words), std::string_view::npos) << page << ": " << line.Text;
 }
 
 TEST(TutorialPages, PagesOutsideTheTableHaveNoText) {

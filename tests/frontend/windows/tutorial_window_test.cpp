@@ -317,7 +317,7 @@ TEST_F(TutorialWindowTest, TheTransferPageTakesTheStationScreenBackToItsPlainVie
     EXPECT_FALSE(station.pnTRANS.Visible());
 }
 
-// Every line, the given ones too, is drawn whole: inside the window's grey
+// Every line is drawn whole: inside the window's grey
 // area and clear of the footer, so no word is cut at an edge.
 TEST_F(TutorialWindowTest, EveryLineEndsInsideTheWindowAndClearOfTheFooter) {
     for (i32 page = 1; page <= 69; ++page) {
