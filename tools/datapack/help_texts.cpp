@@ -95,8 +95,8 @@ your stations. The encounter screen says who they are and what they want. Many e
 pay the money asked, run away or let the enemy go; otherwise you fight. Running away from the army, the
 police or a weapons check means leaving the country at once; running from an interception turns your flight
 back. An encounter has a kind of combat (Legal, Army, Urban or Air) and only your units with strength in
-that kind can fight. Robbing a bank, stealing documents or removing a politician makes the country your
-enemy; a successful coup makes it your ally.</p>
+that kind can fight. Robbing a bank, stealing documents or removing a politician turns the country against
+you; a successful coup wins its favour.</p>
 
 <h2 id="battle">Battles</h2>
 <p>The battle field has two halves of three by three fields: yours on the left (blue), the opponent's on the
@@ -106,24 +106,23 @@ bottom onto the blue fields and click <b>Finish Deploy</b>.</p>
 <p>Each click on <b>FIGHT</b> plays one turn: both sides move once, lane by lane. You do not pick targets:
 in every lane the front unit moves one field toward the enemy by itself and attacks the unit in its way;
 the units behind it wait. Between turns you may drag your units to other blue fields or swap them. Damage
-depends on strength, experience and luck: a beaten unit is pushed back or destroyed, and a destroyed unit of
-yours is lost to your agency. Secretaries never attack; instead they may win the unit in their way over to
+depends on strength, experience and luck: a unit that loses all its strength is pushed back or destroyed,
+and a destroyed unit of yours is lost to your agency. Secretaries never attack; instead they may win the unit in their way over to
 your side.</p>
 <p>A unit that gets past the last enemy field strikes the enemy headquarters, and strikes again every turn
 while it stands there. A battle is won when the enemy headquarters falls to 0 and lost when yours does; when
 you are attacked by anyone but an enemy group, one breakthrough of yours drives the attacker off. A battle
 lasts at most 10 turns: as the attacker you must bring the enemy headquarters down within them, as the
 defender you must hold out. When the ten turns are over and your headquarters still stands, the battle ends
-with no winner. When your escort loses a battle the mission is
-lost; a station that loses its battle is destroyed. Units that no longer fit your cargo or your station after
-a battle are sold.</p>
+with no winner. When your escort loses a battle the mission is lost; a station that loses its battle is
+destroyed. Units that no longer fit your cargo or your station after a battle are sold.</p>
 
 <h2 id="end">The end of a mission</h2>
 <p>A mission is won when its goal is reached. It is lost when its deadline passes, when your escort loses a
 battle, when your own character is destroyed or when your last cargo plane is lost. A mission to make the
 largest profit within a number of days ends when its days are over; a quick-profit mission has no
-deadline. The statistics screen then computes your profit and score;
-a victory enters the mission's score table, which you can see from the main menu.</p>
+deadline. The statistics screen then computes your profit and score; a victory enters the mission's score
+table, which you can see from the main menu.</p>
 </body>
 </html>
 )";
