@@ -305,7 +305,7 @@ QImage MarketBackdrop(const std::string& name, int w, int h, int kind) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     Dice dice(Seed(name));
-    PaintSteel(p, QRect(0, 0, w, h), QColor(196, 200, 204), 78, dice);
+    PaintSteel(p, QRect(0, 0, w, h), QColor(196, 200, 204), h + 1, dice); // no seams behind the rows
     p.setPen(Qt::NoPen);
     const QColor stencil(120, 128, 136, 46);
     p.setBrush(stencil);
@@ -380,7 +380,15 @@ void DrawScenery(FolderWriter& folder) {
     const Scene intro[] = {Scene::Dusk, Scene::City, Scene::Sky, Scene::Night};
     for (int page = 1; page <= 4; ++page)
         scene("\\SLI\\SCR\\UVO\\UV" + std::to_string(page) + ".JPG", intro[page - 1]);
-    scene("\\SLI\\SCR\\K00.BMP", Scene::Steel);
+    {
+        // The hub's right column: steel in a middle tone, under black captions.
+        QImage column(200, 600, QImage::Format_RGB32);
+        QPainter p(&column);
+        Dice dice(Seed("hub column"));
+        PaintSteel(p, column.rect(), QColor(118, 124, 134), 48, dice);
+        p.end();
+        folder.Picture("\\SLI\\SCR\\K00.BMP", column);
+    }
     scene("\\SLI\\SCR\\BERZA.BMP", Scene::Money);
     folder.Picture("\\SLI\\SCR\\CARGOBUY.BMP", MarketBackdrop("cargo", 524, 170, 5));
     scene("\\SLI\\SCR\\TRAM.bmp", Scene::Steel);

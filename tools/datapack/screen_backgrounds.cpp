@@ -112,7 +112,7 @@ QImage Logo(const QImage& menu) {
         small.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
         p.setFont(small);
         p.setPen(QColor(250, 226, 170));
-        p.drawText(QRect(46, 32, 180, 11), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRect(46, 32, 212, 11), Qt::AlignLeft | Qt::AlignVCenter,
                    "AGENCY  \u00b7  TRADE  \u00b7  CONFLICT");
     }
     QImage logo(LogoW, LogoH, QImage::Format_RGB32);
@@ -345,6 +345,20 @@ QImage Hangar() {
         PaintGlow(p, QPointF(140, -20), 260, QColor(255, 220, 160, 46));
         PaintGlow(p, QPointF(620, -20), 260, QColor(200, 220, 255, 40));
         Vignette(p, W, H, 120);
+        // Inset plates in a middle tone under the station screen's four
+        // buttons, whose captions are black; the station list's yellow rows
+        // that may run over them read on that tone too.
+        for (const QRectF& plate : {QRectF(10, 320, 130, 28), QRectF(146, 320, 130, 28),
+                                    QRectF(10, 356, 130, 28), QRectF(146, 356, 130, 28)}) {
+            p.setPen(QPen(QColor(24, 26, 32), 1));
+            QLinearGradient face(plate.topLeft(), plate.bottomLeft());
+            face.setColorAt(0, QColor(132, 138, 148));
+            face.setColorAt(1, QColor(112, 118, 128));
+            p.setBrush(face);
+            p.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+            p.setPen(QPen(QColor(170, 176, 186), 1));
+            p.drawLine(plate.topLeft() + QPointF(3, 1.5), plate.topRight() + QPointF(-3, 1.5));
+        }
     });
 }
 
