@@ -147,9 +147,12 @@ std::vector<Line> Lines() {
         // The score tables: the title over its shadow and the mission's name.
         {Scores, "Score Table", 344, 7, 19, Red},
         {Scores, "Profit in Sarvenne", 401, 36, 19, Yellow, true, Place::Centred},
+        Button(Scores, "Submit Your Score to the Web", 296, 446, 200, 30, 12, Black),
         // The escort screen's heading and picture credit.
         {Escort, "Company Escort Units", 237, 2, 16, Yellow},
         {Escort, "Skyline: Karvossa art", 235, 587, 9, Navy, false},
+        Button(Escort, "Repair Unit", 367, 296, 97, 25, 13, Black),
+        Button(Escort, "Sell Unit", 367, 332, 97, 25, 13, Black),
         // The station screen, the station list and the station purchase.
         {Hangar, "Sarvenne", 70, 5, 15, Yellow},
         {Hangar, "Agency Embassy", 70, 23, 15, Yellow},
@@ -183,9 +186,9 @@ std::vector<Line> Lines() {
         {Flight, "INTERCEPT!", 160, 10, 16, Red},
         {Profit, "Profit: $1,234,567", 225, 5, 16, Lime, true, Place::Centred},
     };
-    // The battles' title lines.
-    for (const char* battle :
-         {"\\SLI\\SCR\\FULL\\city4ads.JPG", "\\SLI\\SCR\\FULL\\ZEMazi.JPG", "\\SLI\\SCR\\FULL\\skyADS.JPG"}) {
+    // The battles' title lines; the night city of the end of mission is a battlefield too.
+    for (const char* battle : {"\\SLI\\SCR\\FULL\\city4ads.JPG", "\\SLI\\SCR\\FULL\\ZEMazi.JPG",
+                               "\\SLI\\SCR\\FULL\\skyADS.JPG", MissionEnd}) {
         lines.push_back({battle, "Bank robbery: Central Bank of Sarvenne", 7, 1, 11, Yellow, false});
         lines.push_back({battle, "Day 12  14:00", 473, 1, 11, Yellow, false});
     }

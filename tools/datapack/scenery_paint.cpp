@@ -345,6 +345,19 @@ void Plaque(QPainter& p, const QRectF& area, QColor face) {
     p.restore();
 }
 
+void ButtonPlate(QPainter& p, const QRectF& area) {
+    p.save();
+    p.setPen(QPen(QColor(24, 26, 32), 1));
+    QLinearGradient face(area.topLeft(), area.bottomLeft());
+    face.setColorAt(0, QColor(132, 138, 148));
+    face.setColorAt(1, QColor(112, 118, 128));
+    p.setBrush(face);
+    p.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    p.setPen(QPen(QColor(170, 176, 186), 1));
+    p.drawLine(area.topLeft() + QPointF(3, 1.5), area.topRight() + QPointF(-3, 1.5));
+    p.restore();
+}
+
 void Grain(QImage& image, std::uint32_t seed, int strength) {
     std::uint32_t state = seed | 1;
     for (int y = 0; y < image.height(); ++y) {

@@ -71,6 +71,10 @@ void GlassPanel(QPainter& p, const QRectF& area, QColor tone, int alpha = 200);
 // A plaque of polished brass or ivory under dark text.
 void Plaque(QPainter& p, const QRectF& area, QColor face);
 
+// An inset plate of steel in a middle tone, under a flat button's black
+// caption (and yellow text that may run over it).
+void ButtonPlate(QPainter& p, const QRectF& area);
+
 // Fine film grain over the whole picture, the same on every run.
 void Grain(QImage& image, std::uint32_t seed, int strength);
 void Vignette(QPainter& p, int w, int h, int alpha);

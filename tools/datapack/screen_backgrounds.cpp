@@ -282,7 +282,7 @@ QImage HelicopterSky() {
         PaintStars(p, QRect(0, 0, W, 70), 70, dice);
         SkylineStyle city{
             QColor(16, 16, 30), QColor(50, 44, 70), QColor(250, 200, 120, 200), 40, 130, 20, 60, 4};
-        PaintSkyline(p, 0, W, 600, H, city, dice, {QRect(290, 440, 212, 42)});
+        PaintSkyline(p, 0, W, 600, H, city, dice);
         // The helicopter and its beam.
         const QPointF heli(640, 486);
         QLinearGradient beam(heli, heli + QPointF(-90, 120));
@@ -301,6 +301,14 @@ QImage HelicopterSky() {
         p.drawLine(heli + QPointF(-46, -12), heli + QPointF(46, -12));
         p.drawLine(heli + QPointF(0, -10), heli + QPointF(0, -12));
         PaintGlow(p, heli + QPointF(-18, 2), 6, QColor(255, 60, 50, 220));
+        // A lit billboard on the roofs, under the black caption of the
+        // button that sends the scores.
+        const QRectF board(294.5, 444.5, 204, 34);
+        p.setPen(QPen(QColor(20, 20, 28), 3));
+        p.drawLine(board.bottomLeft() + QPointF(30, 0), board.bottomLeft() + QPointF(30, 60));
+        p.drawLine(board.bottomRight() + QPointF(-30, 0), board.bottomRight() + QPointF(-30, 60));
+        PaintGlow(p, board.center(), 130, QColor(255, 240, 200, 40));
+        Plaque(p, board, QColor(232, 228, 214));
         Vignette(p, W, H, 100);
     });
 }
@@ -325,6 +333,9 @@ QImage EscortSkyline() {
         Vignette(p, W, H, 110);
         DarkScrim(p, QRectF(220, 0, 300, 26), 120);
         Plaque(p, QRectF(231.5, 584.5, 116, 14), QColor(226, 222, 208));
+        // Under the black captions of "Repair Unit" and "Sell Unit".
+        ButtonPlate(p, QRectF(367, 296, 97, 25));
+        ButtonPlate(p, QRectF(367, 332, 97, 25));
     });
 }
 
@@ -349,16 +360,8 @@ QImage Hangar() {
         // buttons, whose captions are black; the station list's yellow rows
         // that may run over them read on that tone too.
         for (const QRectF& plate : {QRectF(10, 320, 130, 28), QRectF(146, 320, 130, 28),
-                                    QRectF(10, 356, 130, 28), QRectF(146, 356, 130, 28)}) {
-            p.setPen(QPen(QColor(24, 26, 32), 1));
-            QLinearGradient face(plate.topLeft(), plate.bottomLeft());
-            face.setColorAt(0, QColor(132, 138, 148));
-            face.setColorAt(1, QColor(112, 118, 128));
-            p.setBrush(face);
-            p.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-            p.setPen(QPen(QColor(170, 176, 186), 1));
-            p.drawLine(plate.topLeft() + QPointF(3, 1.5), plate.topRight() + QPointF(-3, 1.5));
-        }
+                                    QRectF(10, 356, 130, 28), QRectF(146, 356, 130, 28)})
+            ButtonPlate(p, plate);
     });
 }
 
