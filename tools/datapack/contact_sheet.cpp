@@ -49,7 +49,7 @@ QImage SeeThrough(const QImage& picture, QRgb key) {
 // Every picture that is not a map, a flag strip or a unit picture, each
 // named by its file: the screens' backgrounds first (the menu with its logo
 // on it, as the menu shows them), then dialogs, frames, plates and strips.
-void DrawSceneryPages(QPainter& painter, const FolderWriter& folder, int top) {
+int DrawSceneryPages(QPainter& painter, const FolderWriter& folder, int top) {
     Flow flow(top);
     QImage menu = folder.Written("\\SLI\\SCR\\FULL\\paris.bmp").convertToFormat(QImage::Format_RGB32);
     {
@@ -114,10 +114,7 @@ void DrawSceneryPages(QPainter& painter, const FolderWriter& folder, int top) {
     for (const char* path : {"\\SLI\\il\\MR_SYMBOL.BMP", "\\SLI\\IL\\MR_BUM.BMP", "\\SLI\\IL\\MR_CIN.BMP",
                              "\\SLI\\il\\MR_AROW.BMP", "\\SLI\\il\\MR_BAZE.BMP", "\\SLI\\il\\MR_BAZEml.BMP"})
         place(path, 2.0);
-}
-
-int SceneryPagesHeight() {
-    return 2700;
+    return flow.Bottom();
 }
 
 int UnitRowsHeight() {
@@ -133,8 +130,9 @@ void WriteContactSheet(const FolderWriter& folder, const std::string& path) {
     // Row 1: the world and two regions; row 2: three regions; row 3: the last
     // region and the flag strip at twice its size; below them every other
     // picture of the folder, and last every unit picture.
-    const int width = SheetWidth, height = 3 * MapHeight + SceneryPagesHeight() + UnitRowsHeight();
-    QImage sheet(width, height, QImage::Format_RGB32);
+    // Drawn on a tall sheet, which is then cut to what was drawn.
+    const int width = SheetWidth, room = 3 * MapHeight + 8000 + UnitRowsHeight();
+    QImage sheet(width, room, QImage::Format_RGB32);
     sheet.fill(QColor(60, 60, 60));
     QPainter painter(&sheet);
     painter.drawImage(0, 0, folder.Written("\\SLI\\SCR\\K10.BMP"));
@@ -143,16 +141,17 @@ void WriteContactSheet(const FolderWriter& folder, const std::string& path) {
                           folder.Written("\\SLI\\SCR\\K" + std::to_string(view) + ".BMP"));
     const QImage flags = folder.Written("\\SLI\\IL\\MR_ZAS.BMP");
     painter.drawImage(QRect(MapWidth + 10, 2 * MapHeight + 10, flags.width() * 2, flags.height() * 2), flags);
+    const int unitsTop = DrawSceneryPages(painter, folder, 3 * MapHeight + 10) + 10;
     // Every unit picture, in catalogue order, 30 to a row.
     int slot = 0;
-    const int unitsTop = 3 * MapHeight + SceneryPagesHeight();
     for (int number = 1; number <= UnitCatalogue[0].Number; ++number) {
         if (UnitCatalogue[number].Number == 0 || UnitCatalogue[number].Picture.View().empty()) continue;
         painter.drawImage(QRect(8 + (slot % 30) * 59, unitsTop + (slot / 30) * 59, 56, 56),
                           folder.Written(UnitPicturePath(number)));
         ++slot;
     }
-    DrawSceneryPages(painter, folder, 3 * MapHeight + 10);
     painter.end();
-    if (!sheet.save(QString::fromStdString(path), "PNG")) throw std::runtime_error("cannot write " + path);
+    const int height = std::min(room, unitsTop + UnitRowsHeight());
+    if (!sheet.copy(0, 0, width, height).save(QString::fromStdString(path), "PNG"))
+        throw std::runtime_error("cannot write " + path);
 }

@@ -19,17 +19,39 @@ void Sky(QPainter& p, int w, int h, QColor top, QColor bottom) {
     p.fillRect(0, 0, w, h, g);
 }
 
-void Plane(QPainter& p, double x, double y, double size, QColor colour, bool facingLeft = false) {
+// An aircraft seen from above, nose to the right (to the left when
+// facingLeft): a transport (long fuselage, straight wing with four engines, a
+// high tail) or a fighter (slim body, swept wings, a dark canopy). A lighter
+// spine and darker wing roots give it its shape.
+void Plane(QPainter& p, double x, double y, double size, QColor colour, bool facingLeft = false,
+           bool transport = false) {
     p.save();
     p.translate(x, y);
     if (facingLeft) p.scale(-1, 1);
     p.scale(size / 40.0, size / 40.0);
-    p.setPen(QPen(colour.darker(180), 1));
+    p.setPen(QPen(colour.darker(170), 0));
     p.setBrush(colour);
-    p.drawRoundedRect(QRectF(-20, -3, 40, 6), 3, 3);
-    p.drawPolygon(QPolygonF({QPointF(-2, 0), QPointF(-10, -14), QPointF(-6, -14), QPointF(6, 0)}));
-    p.drawPolygon(QPolygonF({QPointF(-2, 0), QPointF(-10, 14), QPointF(-6, 14), QPointF(6, 0)}));
-    p.drawPolygon(QPolygonF({QPointF(-18, 0), QPointF(-22, -8), QPointF(-16, -2)}));
+    if (transport) {
+        p.drawPolygon(QPolygonF({QPointF(-4, 0), QPointF(-8, -19), QPointF(-3, -19), QPointF(6, 0),
+                                 QPointF(-3, 19), QPointF(-8, 19)}));
+        p.drawPolygon(QPolygonF({QPointF(-17, 0), QPointF(-20, -8), QPointF(-17, -8), QPointF(-12, 0),
+                                 QPointF(-17, 8), QPointF(-20, 8)}));
+        p.setBrush(colour.darker(140));
+        for (double e : {-13.0, -7.0, 7.0, 13.0}) p.drawRect(QRectF(-3 + std::abs(e) * -0.12, e - 1, 6, 2));
+        p.setBrush(colour);
+        p.drawRoundedRect(QRectF(-20, -2.5, 41, 5), 2.5, 2.5);
+    } else {
+        p.drawPolygon(QPolygonF({QPointF(-2, 0), QPointF(-10, -13), QPointF(-7, -13), QPointF(7, -1),
+                                 QPointF(7, 1), QPointF(-7, 13), QPointF(-10, 13)}));
+        p.drawPolygon(QPolygonF({QPointF(-16, 0), QPointF(-20, -6), QPointF(-18, -6), QPointF(-12, 0),
+                                 QPointF(-18, 6), QPointF(-20, 6)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(-19, -1.8), QPointF(12, -1.5), QPointF(20, 0), QPointF(12, 1.5), QPointF(-19, 1.8)}));
+        p.setBrush(QColor(30, 40, 60, colour.alpha()));
+        p.drawEllipse(QPointF(9, 0), 3, 1.1); // the canopy
+    }
+    p.setPen(QPen(colour.lighter(135), 0));
+    p.drawLine(QPointF(-17, 0), QPointF(transport ? 18 : 6, 0));
     p.restore();
 }
 
@@ -224,41 +246,145 @@ QImage Plate(int w, int h, const QString& caption, QColor key = QColor(255, 0, 2
     return image;
 }
 
+// A banknote: tinted paper under fine engraved waves, an ornamental border,
+// an oval with the agency's globe, and the value in the corners, sized to
+// fit them.
 QImage Banknote(int w, int h, const QString& value, QColor tint) {
     QImage image(w, h, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient paper(0, 0, w, h);
-    paper.setColorAt(0, tint.lighter(160));
-    paper.setColorAt(1, tint);
+    paper.setColorAt(0, tint.lighter(170));
+    paper.setColorAt(0.5, tint.lighter(135));
+    paper.setColorAt(1, tint.lighter(110));
     p.fillRect(0, 0, w, h, paper);
-    p.setPen(QPen(tint.darker(200), 2));
+    // The guilloche: two families of sine waves crossing.
+    QColor ink = tint.darker(170);
+    ink.setAlpha(60);
+    p.setPen(QPen(ink, 0.6));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(3, 3, w - 7, h - 7);
-    p.drawEllipse(QPointF(w / 2.0, h / 2.0), h / 3.0, h / 3.0);
-    p.setFont(SceneryFont(std::max(8, h / 4)));
-    p.drawText(QRect(6, 4, w / 3, h / 3), Qt::AlignLeft | Qt::AlignTop, value);
-    p.drawText(QRect(w * 2 / 3 - 6, h * 2 / 3 - 4, w / 3, h / 3), Qt::AlignRight | Qt::AlignBottom, value);
-    p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, "$");
+    for (int k = 0; k < 14; ++k) {
+        QPainterPath wave, counter;
+        const double y0 = h * (k + 0.5) / 14.0;
+        wave.moveTo(0, y0);
+        counter.moveTo(0, y0);
+        for (int x = 0; x <= w; x += 2) {
+            wave.lineTo(x, y0 + h / 16.0 * std::sin(x / (w / 9.0) + k * 0.5));
+            counter.lineTo(x, y0 + h / 16.0 * std::sin(x / (w / 9.0) + k * 0.5 + 3.14));
+        }
+        p.drawPath(wave);
+        p.drawPath(counter);
+    }
+    // The border: a frame, an inner rule and rosettes in the corners.
+    const QColor dark = tint.darker(210);
+    p.setPen(QPen(dark, std::max(1.0, h / 45.0)));
+    p.drawRect(QRectF(2.5, 2.5, w - 5, h - 5));
+    p.setPen(QPen(dark, 0.8));
+    p.drawRect(QRectF(5.5, 5.5, w - 11, h - 11));
+    // The oval with the globe.
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double ry = h * 0.34, rx = std::min(w * 0.2, ry * 1.15);
+    QRadialGradient shine(centre - QPointF(rx / 3, ry / 3), ry * 1.4);
+    shine.setColorAt(0, tint.lighter(190));
+    shine.setColorAt(1, tint.lighter(105));
+    p.setPen(QPen(dark, std::max(1.0, h / 60.0)));
+    p.setBrush(shine);
+    p.drawEllipse(centre, rx, ry);
+    p.setPen(QPen(dark, 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, rx * 0.6, ry * 0.6);
+    p.drawEllipse(centre, rx * 0.25, ry * 0.6);
+    p.drawLine(centre - QPointF(rx * 0.6, 0), centre + QPointF(rx * 0.6, 0));
+    if (!value.isEmpty()) {
+        // The value, as large as the corner allows.
+        QFont font = SceneryFont(std::max(7, h / 4));
+        const int room = static_cast<int>(centre.x() - rx - 10);
+        while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(value) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+        p.setFont(font);
+        p.setPen(dark);
+        p.drawText(QRect(8, 6, room, h / 2), Qt::AlignLeft | Qt::AlignTop, value);
+        p.drawText(QRect(w - 8 - room, h / 2, room, h / 2 - 6), Qt::AlignRight | Qt::AlignBottom, value);
+        // A serial number, small, in the other corners.
+        QFont small = SceneryFont(std::max(6, h / 12), false);
+        p.setFont(small);
+        const QString serial = QString("KV %1").arg(Seed(value.toStdString()) % 9000000 + 1000000);
+        p.drawText(QRect(8, h / 2, room, h / 2 - 6), Qt::AlignLeft | Qt::AlignBottom, serial);
+        p.drawText(QRect(w - 8 - room, 6, room, h / 2), Qt::AlignRight | Qt::AlignTop, serial);
+    }
     return image;
 }
 
+// A station: the agency's building of its type (a house, a flat, an office
+// block, a tower, a compound) on a green rise under a summer sky, lit from
+// the left.
 QImage Station(int type) {
     QImage image = DrawScene(Scene::Land, 100, 100, "station" + std::to_string(type));
     QPainter p(&image);
-    p.setPen(QPen(QColor(40, 40, 40), 1));
-    const QColor wall(220, 200, 150), roof(150, 40, 30);
-    for (int i = 0; i < type; ++i) {
-        const int bw = 18 + type * 3, bh = 20 + type * 10 - i * 6, x = 6 + i * (86 / type), y = 90 - bh;
+    p.setRenderHint(QPainter::Antialiasing);
+    Dice dice(Seed("station building" + std::to_string(type)));
+    const QColor wall(224, 206, 160), shade(168, 150, 112), roof(150, 46, 34), glass(70, 96, 140);
+    auto building = [&](double x, double base, double bw, double bh, bool pitched) {
+        const double top = base - bh, side = bw * 0.25;
+        p.setPen(QPen(QColor(60, 50, 40), 0.8));
         p.setBrush(wall);
-        p.drawRect(x, y, bw, bh);
+        p.drawRect(QRectF(x, top, bw, bh));
+        p.setBrush(shade); // the side in shadow
+        p.drawPolygon(QPolygonF({QPointF(x + bw, top), QPointF(x + bw + side, top - side * 0.5),
+                                 QPointF(x + bw + side, base - side * 0.5), QPointF(x + bw, base)}));
         p.setBrush(roof);
-        p.drawPolygon(QPolygon({QPoint(x - 2, y), QPoint(x + bw / 2, y - 10), QPoint(x + bw + 2, y)}));
-        p.setBrush(QColor(60, 80, 120));
-        for (int wy = y + 5; wy < y + bh - 6; wy += 9)
-            p.drawRect(x + 4, wy, 4, 5), p.drawRect(x + bw - 8, wy, 4, 5);
+        if (pitched)
+            p.drawPolygon(
+                QPolygonF({QPointF(x - 2, top), QPointF(x + bw / 2, top - bw * 0.45),
+                           QPointF(x + bw / 2 + side, top - bw * 0.45 - side * 0.5),
+                           QPointF(x + bw + side + 1, top - side * 0.5), QPointF(x + bw + 2, top)}));
+        else
+            p.drawPolygon(QPolygonF({QPointF(x, top), QPointF(x + side, top - side * 0.5),
+                                     QPointF(x + bw + side, top - side * 0.5), QPointF(x + bw, top)}));
+        p.setPen(Qt::NoPen);
+        for (double wy = top + 4; wy < base - 8; wy += 7)
+            for (double wx = x + 3; wx < x + bw - 4; wx += 6) {
+                p.setBrush(dice.Next(4) == 0 ? QColor(250, 230, 150) : glass);
+                p.drawRect(QRectF(wx, wy, 3, 4));
+            }
+        p.setBrush(QColor(80, 56, 40));
+        p.drawRect(QRectF(x + bw / 2 - 2.5, base - 8, 5, 8)); // the door
+    };
+    switch (type) {
+    case 1: building(30, 88, 30, 24, true); break;
+    case 2:
+        building(14, 88, 26, 30, true);
+        building(52, 90, 28, 36, true);
+        break;
+    case 3:
+        building(8, 90, 24, 40, false);
+        building(38, 88, 28, 52, false);
+        building(70, 90, 20, 34, false);
+        break;
+    case 4:
+        building(10, 90, 22, 46, false);
+        building(36, 88, 26, 72, false);
+        building(68, 90, 20, 54, false);
+        break;
+    default:
+        building(6, 90, 26, 44, false);
+        building(36, 88, 30, 64, false);
+        building(70, 90, 22, 50, true);
+        p.setPen(QPen(QColor(70, 70, 70), 1)); // the compound's fence
+        for (int x = 2; x < 98; x += 4) p.drawLine(x, 92, x, 98);
+        p.drawLine(1, 93, 99, 93);
+        break;
     }
-    if (type == 5) p.setBrush(QColor(90, 120, 60)), p.drawRect(1, 88, 98, 11);
+    // Two trees.
+    for (double x : {4.0 + type, 92.0 - type}) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(70, 50, 30));
+        p.drawRect(QRectF(x - 1, 86, 2, 8));
+        p.setBrush(QColor(50, 90, 40));
+        p.drawEllipse(QPointF(x, 83), 5, 6);
+        p.setBrush(QColor(80, 130, 60));
+        p.drawEllipse(QPointF(x - 1.5, 81.5), 2.5, 3);
+    }
     return image;
 }
 
@@ -277,22 +403,25 @@ QImage Flight(int cargo, int escort, bool facingLeft) {
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
+    // The cargo planes in a staggered line, the escort fighters below them.
     for (int i = 0; i < cargo; ++i) {
-        const double x = facingLeft ? 85 - i * 14 : 25 + i * 14;
-        Plane(p, x, 18 + (i % 2) * 10, 26, QColor(120, 128, 145), facingLeft);
+        const double x = facingLeft ? 84 - i * 14 : 26 + i * 14;
+        Plane(p, x, 17 + (i % 2) * 9, 28, QColor(150, 156, 168), facingLeft, true);
     }
     for (int i = 0; i < escort; ++i) {
         const double x = facingLeft ? 90 - i * 16 : 20 + i * 16;
-        Plane(p, x, 46, 16, QColor(60, 90, 50), facingLeft);
+        Plane(p, x, 47 - (i % 2) * 3, 17, QColor(86, 104, 70), facingLeft);
     }
     return image;
 }
 
+// The interceptors, from light to heavy, in the enemy's dark red and grey.
 QImage Enemy(int k) {
     QImage image(60, 30, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    Plane(p, 30, 15, 24 + k * 4, QColor(150 + k * 30, 40, 40), true);
+    const QColor colours[] = {{150, 70, 60}, {120, 110, 110}, {130, 40, 36}};
+    Plane(p, 30, 15, 26 + k * 5, colours[(k - 1) % 3], true);
     return image;
 }
 
