@@ -192,6 +192,15 @@ std::vector<Line> Lines() {
         lines.push_back({battle, "Bank robbery: Central Bank of Sarvenne", 7, 1, 11, Yellow, false});
         lines.push_back({battle, "Day 12  14:00", 473, 1, 11, Yellow, false});
     }
+    // The briefings of a coup, an espionage and an elimination, in yellow on their pictures.
+    for (const auto& [picture, top] : {std::pair{"coup", 90}, {"steal", 100}, {"murder", 100}}) {
+        const std::string path = std::string("\\SLI\\SCR\\POR\\") + picture + ".JPG";
+        lines.push_back({path, "Urban Attack - Political Elimination", 7, 12, 15, Yellow});
+        lines.push_back({path, "Are you ready to eliminate", 7, 27, 15, Yellow});
+        for (int k = 3; k <= 7; ++k)
+            lines.push_back({path, "(Sarvenne Government won`t forget this action)", 7,
+                             top + 17 + 15 * (k - 2), 13, Yellow});
+    }
     // The market's grids write every cell in black, the rank in blue.
     for (const char* grid :
          {"alltank", "GUNS", "Abrams2", "avio1", "avojnik", "WMD", "techsec", "CARGOBUY"}) {

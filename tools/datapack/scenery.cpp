@@ -113,6 +113,24 @@ void TextPane(QPainter& p, QColor tone) {
     p.drawRoundedRect(QRectF(3.5, 22.5, 349, 138), 8, 8);
 }
 
+// The coup, espionage and elimination pictures carry their briefing in
+// yellow: its two heading lines at the top and five lines from y 122 (132)
+// down, on bands of shade that keep the scene showing through.
+void BriefingShade(QPainter& p, int, int) {
+    DarkScrim(p, QRectF(4, 10, 348, 34), 150, 6);
+    DarkScrim(p, QRectF(4, 122, 348, 90), 150, 6);
+}
+
+void BankAtNight(QPainter& p, int w, int h) {
+    Bank(p, w, h);
+    BriefingShade(p, w, h);
+}
+
+void ScopeAtDusk(QPainter& p, int w, int h) {
+    Scope(p, w, h);
+    BriefingShade(p, w, h);
+}
+
 void LightPane(QPainter& p, int, int) {
     TextPane(p, QColor(236, 232, 220));
 }
@@ -183,15 +201,45 @@ QImage DrawScene(Scene scene, int w, int h, const std::string& name) {
         PaintClouds(p, QRect(0, 0, w, h), 6, QColor(220, 230, 245, 110), QColor(255, 255, 255, 150), dice);
         break;
     case Scene::Steel: PaintSteel(p, QRect(0, 0, w, h), QColor(80, 84, 94), 48, dice); break;
-    case Scene::Palace:
-        Sky(p, w, h, QColor(90, 40, 40), QColor(200, 120, 60));
+    case Scene::Palace: {
+        // The presidential palace at sunset: a domed hall behind a colonnade,
+        // flags on the roof, searchlights and the crowd in the square.
+        PaintSky(p, QRect(0, 0, w, h),
+                 {{0, QColor(60, 26, 36)}, {0.6, QColor(170, 80, 50)}, {1, QColor(226, 140, 70)}});
+        for (double angle : {-0.5, 0.35})
+            PaintGlow(p, QPointF(w / 2.0 + angle * w, h * 0.2), h * 0.35, QColor(255, 230, 180, 40));
+        const double left = w * 0.18, right = w * 0.82, top = h * 0.5;
+        QLinearGradient stone(left, 0, right, 0);
+        stone.setColorAt(0, QColor(120, 90, 70));
+        stone.setColorAt(1, QColor(60, 42, 36));
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(60, 40, 35));
-        p.drawRect(w / 5, h / 2, w * 3 / 5, h / 2);
-        p.drawEllipse(QPoint(w / 2, h / 2), w / 8, h / 6);
-        for (int x = w / 5 + 10; x < w * 4 / 5; x += 24)
-            p.fillRect(x, h / 2 + 10, 8, h / 2 - 20, QColor(90, 70, 60));
+        p.setBrush(stone);
+        p.drawEllipse(QPointF(w / 2.0, top), w / 8.0, h / 6.0); // the dome
+        p.drawRect(QRectF(w / 2.0 - 3, top - h / 6.0 - 14, 6, 14));
+        p.drawRect(QRectF(left, top, right - left, h - top));
+        p.setBrush(QColor(50, 34, 30));
+        p.drawRect(QRectF(left - 6, top - 6, right - left + 12, 8)); // the cornice
+        for (double x = left + 8; x < right - 8; x += 20) {
+            QLinearGradient column(x, 0, x + 9, 0);
+            column.setColorAt(0, QColor(190, 150, 110));
+            column.setColorAt(1, QColor(90, 66, 52));
+            p.setBrush(column);
+            p.drawRect(QRectF(x, top + 6, 9, h - top - 22));
+        }
+        for (double x : {left + 10, right - 10}) { // flags
+            p.setBrush(QColor(30, 20, 20));
+            p.drawRect(QRectF(x, top - 34, 1.5, 30));
+            p.setBrush(QColor(190, 40, 40));
+            p.drawRect(QRectF(x + 1.5, top - 34, 14, 9));
+        }
+        p.setBrush(QColor(30, 20, 22)); // the crowd
+        for (int i = 0; i < w / 4; ++i) {
+            const double x = dice.Next(w), y = h - 8 + dice.Next(6);
+            p.drawEllipse(QPointF(x, y - 6), 2.2, 2.5);
+            p.drawRoundedRect(QRectF(x - 3, y - 4, 6, 12), 2, 2);
+        }
         break;
+    }
     }
     return image;
 }
@@ -502,9 +550,9 @@ void DrawScenery(FolderWriter& folder) {
     scene("\\SLI\\SCR\\POR\\porLAND.JPG", Scene::Land, MiddlePane);
     scene("\\SLI\\SCR\\POR\\porCITY2.JPG", Scene::Night, LightPane);
     scene("\\SLI\\SCR\\POR\\porSKY.JPG", Scene::Sky, LightPane);
-    scene("\\SLI\\SCR\\POR\\coup.JPG", Scene::Palace);
-    scene("\\SLI\\SCR\\POR\\steal.JPG", Scene::Night, Bank);
-    scene("\\SLI\\SCR\\POR\\murder.JPG", Scene::Dusk, Scope);
+    scene("\\SLI\\SCR\\POR\\coup.JPG", Scene::Palace, BriefingShade);
+    scene("\\SLI\\SCR\\POR\\steal.JPG", Scene::Night, BankAtNight);
+    scene("\\SLI\\SCR\\POR\\murder.JPG", Scene::Dusk, ScopeAtDusk);
     scene("\\SLI\\SCR\\POR\\porCITY.JPG", Scene::City, LightPane);
     const Scene intro[] = {Scene::Dusk, Scene::City, Scene::Sky, Scene::Night};
     for (int page = 1; page <= 4; ++page)
