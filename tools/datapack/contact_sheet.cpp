@@ -152,6 +152,6 @@ void WriteContactSheet(const FolderWriter& folder, const std::string& path) {
     }
     painter.end();
     const int height = std::min(room, unitsTop + UnitRowsHeight());
-    if (!sheet.copy(0, 0, width, height).save(QString::fromStdString(path), "PNG"))
+    if (!sheet.copy(0, 0, width, height).save(QString::fromStdString(path), "PNG", 80))
         throw std::runtime_error("cannot write " + path);
 }

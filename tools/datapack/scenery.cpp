@@ -146,7 +146,7 @@ QImage DrawScene(Scene scene, int w, int h, const std::string& name) {
     QImage image(w, h, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    Dice dice(Seed(name));
+    SceneDice dice(Seed(name));
     switch (scene) {
     case Scene::Dusk: {
         PaintSky(p, QRect(0, 0, w, h),
@@ -370,7 +370,7 @@ QImage Station(int type) {
     QImage image = DrawScene(Scene::Land, 100, 100, "station" + std::to_string(type));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    Dice dice(Seed("station building" + std::to_string(type)));
+    SceneDice dice(Seed("station building" + std::to_string(type)));
     const QColor wall(224, 206, 160), shade(168, 150, 112), roof(150, 46, 34), glass(70, 96, 140);
     auto building = [&](double x, double base, double bw, double bh, bool pitched) {
         const double top = base - bh, side = bw * 0.25;
@@ -481,7 +481,7 @@ QImage MarketBackdrop(const std::string& name, int w, int h, int kind) {
     QImage image(w, h, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    Dice dice(Seed(name));
+    SceneDice dice(Seed(name));
     PaintSteel(p, QRect(0, 0, w, h), QColor(196, 200, 204), h + 1, dice); // no seams behind the rows
     p.setPen(Qt::NoPen);
     const QColor stencil(120, 128, 136, 46);
@@ -561,7 +561,7 @@ void DrawScenery(FolderWriter& folder) {
         // The hub's right column: steel in a middle tone, under black captions.
         QImage column(200, 600, QImage::Format_RGB32);
         QPainter p(&column);
-        Dice dice(Seed("hub column"));
+        SceneDice dice(Seed("hub column"));
         PaintSteel(p, column.rect(), QColor(118, 124, 134), 48, dice);
         p.end();
         folder.Picture("\\SLI\\SCR\\K00.BMP", column);

@@ -39,7 +39,7 @@ void PaintGlow(QPainter& p, QPointF centre, double radius, QColor colour) {
     p.drawEllipse(centre, radius, radius);
 }
 
-void PaintStars(QPainter& p, const QRect& area, int count, Dice& dice) {
+void PaintStars(QPainter& p, const QRect& area, int count, SceneDice& dice) {
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         const double x = area.left() + dice.Next(area.width()), y = area.top() + dice.Next(area.height());
@@ -53,7 +53,7 @@ void PaintStars(QPainter& p, const QRect& area, int count, Dice& dice) {
     }
 }
 
-void PaintClouds(QPainter& p, const QRect& band, int banks, QColor body, QColor lit, Dice& dice) {
+void PaintClouds(QPainter& p, const QRect& band, int banks, QColor body, QColor lit, SceneDice& dice) {
     p.setPen(Qt::NoPen);
     for (int b = 0; b < banks; ++b) {
         const double cx = band.left() + dice.Next(band.width()), cy = band.top() + dice.Next(band.height());
@@ -90,7 +90,7 @@ bool InCalm(const CalmAreas& calm, const QRect& r) {
 } // namespace
 
 void PaintSkyline(QPainter& p, int left, int right, int base, int bottom, const SkylineStyle& style,
-                  Dice& dice, const CalmAreas& calm) {
+                  SceneDice& dice, const CalmAreas& calm) {
     p.setPen(Qt::NoPen);
     for (int x = left - dice.Next(20); x < right;) {
         const int bw = style.MinWidth + dice.Next(style.MaxWidth - style.MinWidth + 1);
@@ -177,7 +177,7 @@ void PaintTower(QPainter& p, double x, double top, double base, QColor steel, QC
 }
 
 void PaintHills(QPainter& p, const QRect& area, int horizon, QColor nearColour, QColor farColour, int layers,
-                Dice& dice) {
+                SceneDice& dice) {
     p.setPen(Qt::NoPen);
     for (int layer = 0; layer < layers; ++layer) {
         const double t = layers == 1 ? 1.0 : double(layer) / (layers - 1);
@@ -204,7 +204,7 @@ void PaintHills(QPainter& p, const QRect& area, int horizon, QColor nearColour, 
     }
 }
 
-void PaintWater(QPainter& p, const QRect& area, QColor deep, QColor shine, Dice& dice) {
+void PaintWater(QPainter& p, const QRect& area, QColor deep, QColor shine, SceneDice& dice) {
     QLinearGradient g(0, area.top(), 0, area.bottom());
     g.setColorAt(0, shine.darker(160));
     g.setColorAt(1, deep);
@@ -220,7 +220,7 @@ void PaintWater(QPainter& p, const QRect& area, QColor deep, QColor shine, Dice&
     }
 }
 
-void PaintWood(QPainter& p, const QRect& area, QColor base, int plankWidth, Dice& dice) {
+void PaintWood(QPainter& p, const QRect& area, QColor base, int plankWidth, SceneDice& dice) {
     p.save();
     p.setClipRect(area);
     for (int x = area.left(); x < area.right(); x += plankWidth) {
@@ -258,7 +258,7 @@ void PaintWood(QPainter& p, const QRect& area, QColor base, int plankWidth, Dice
     p.restore();
 }
 
-void PaintSteel(QPainter& p, const QRect& area, QColor base, int plate, Dice& dice) {
+void PaintSteel(QPainter& p, const QRect& area, QColor base, int plate, SceneDice& dice) {
     p.save();
     p.setClipRect(area);
     QLinearGradient g(area.topLeft(), area.bottomRight());

@@ -14,9 +14,9 @@
 #include <vector>
 
 // Repeatable pseudo-random numbers for the drawings.
-class Dice {
+class SceneDice {
   public:
-    explicit Dice(std::uint32_t seed) : state_(seed * 2654435761u + 1) {}
+    explicit SceneDice(std::uint32_t seed) : state_(seed * 2654435761u + 1) {}
     int Next(int n) {
         state_ = state_ * 1664525u + 1013904223u;
         return static_cast<int>((state_ >> 8) % static_cast<std::uint32_t>(n > 0 ? n : 1));
@@ -37,9 +37,9 @@ using GradientStops = std::vector<std::pair<double, QColor>>;
 void PaintSky(QPainter& p, const QRect& area, const GradientStops& stops);
 // A soft round glow (sun, moon, lamp).
 void PaintGlow(QPainter& p, QPointF centre, double radius, QColor colour);
-void PaintStars(QPainter& p, const QRect& area, int count, Dice& dice);
+void PaintStars(QPainter& p, const QRect& area, int count, SceneDice& dice);
 // Banks of soft cloud lit from below by the glow colour.
-void PaintClouds(QPainter& p, const QRect& band, int banks, QColor body, QColor lit, Dice& dice);
+void PaintClouds(QPainter& p, const QRect& band, int banks, QColor body, QColor lit, SceneDice& dice);
 
 // Where a skyline keeps its windows dark: the areas text lies over.
 using CalmAreas = std::vector<QRect>;
@@ -50,18 +50,18 @@ struct SkylineStyle {
     int LitOneIn = 4; // one window in so many is lit
 };
 void PaintSkyline(QPainter& p, int left, int right, int base, int bottom, const SkylineStyle& style,
-                  Dice& dice, const CalmAreas& calm = {});
+                  SceneDice& dice, const CalmAreas& calm = {});
 // A lattice tower, the city's landmark, standing on base with its top at top.
 void PaintTower(QPainter& p, double x, double top, double base, QColor steel, QColor sky);
 // Rolling ground from the horizon down, in layers that fade into the haze.
 void PaintHills(QPainter& p, const QRect& area, int horizon, QColor nearColour, QColor farColour, int layers,
-                Dice& dice);
+                SceneDice& dice);
 // Still water under a glow: bands of the sky's colours broken by ripples.
-void PaintWater(QPainter& p, const QRect& area, QColor deep, QColor shine, Dice& dice);
+void PaintWater(QPainter& p, const QRect& area, QColor deep, QColor shine, SceneDice& dice);
 // Vertical varnished planks with their grain.
-void PaintWood(QPainter& p, const QRect& area, QColor base, int plankWidth, Dice& dice);
+void PaintWood(QPainter& p, const QRect& area, QColor base, int plankWidth, SceneDice& dice);
 // Brushed gunmetal with rivets along the plate seams.
-void PaintSteel(QPainter& p, const QRect& area, QColor base, int plate, Dice& dice);
+void PaintSteel(QPainter& p, const QRect& area, QColor base, int plate, SceneDice& dice);
 
 // A calm area for text: a soft-edged darkening (scrim) that leaves the scene
 // showing faintly through it.

@@ -13,13 +13,14 @@ constexpr int W = 800, H = 600;
 
 // A picture painted by draw, with antialiasing, its dice seeded by its name
 // and a fine grain over it.
-QImage Painted(int w, int h, const std::string& name, const std::function<void(QPainter&, Dice&)>& draw) {
+QImage Painted(int w, int h, const std::string& name,
+               const std::function<void(QPainter&, SceneDice&)>& draw) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::black);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        Dice dice(Seed(name));
+        SceneDice dice(Seed(name));
         draw(p, dice);
     }
     Grain(image, Seed(name), 2);
@@ -29,7 +30,7 @@ QImage Painted(int w, int h, const std::string& name, const std::function<void(Q
 // The main menu: the city at dusk under its tower, the river below, the
 // menu's buttons on a pane of smoked glass.
 QImage MenuCity() {
-    return Painted(W, H, "menu city", [&](QPainter& p, Dice& dice) {
+    return Painted(W, H, "menu city", [&](QPainter& p, SceneDice& dice) {
         PaintSky(p, QRect(0, 0, W, 545),
                  {{0, QColor(6, 8, 28)},
                   {0.3, QColor(24, 24, 66)},
@@ -137,7 +138,7 @@ QImage Logo(const QImage& menu) {
 // The mission board: a rainy night city seen from a high window; the list
 // and the mission's details on panes of smoked glass.
 QImage MissionBoard() {
-    return Painted(W, H, "mission board", [&](QPainter& p, Dice& dice) {
+    return Painted(W, H, "mission board", [&](QPainter& p, SceneDice& dice) {
         PaintSky(p, QRect(0, 0, W, H),
                  {{0, QColor(8, 10, 26)},
                   {0.55, QColor(22, 30, 60)},
@@ -161,9 +162,12 @@ QImage MissionBoard() {
 // tone (yellow and black lines read on it alike), a window on the city, a
 // pale chair rail that the long blue note of the score form lies on.
 QImage Office() {
-    return Painted(W, H, "office", [&](QPainter& p, Dice& dice) {
+    return Painted(W, H, "office", [&](QPainter& p, SceneDice& dice) {
         PaintSky(p, QRect(0, 0, W, H),
                  {{0, QColor(96, 108, 128)}, {0.5, QColor(112, 122, 140)}, {1, QColor(100, 108, 124)}});
+        // Fine stripes of the wall covering and the pools of the ceiling lights.
+        for (int x = 0; x < W; x += 8) p.fillRect(x, 0, 3, 494, QColor(255, 255, 255, 7));
+        for (double x : {150.0, 400.0, 650.0}) PaintGlow(p, QPointF(x, -10), 180, QColor(255, 236, 200, 34));
         // Wall panels with a soft bevel.
         for (int x = 0; x < W; x += 100)
             for (int y : {0, 200}) {
@@ -175,7 +179,7 @@ QImage Office() {
                 p.drawRect(panel.adjusted(1, 1, 1, 1));
             }
         // The window on the city, right of the strip, its blinds half down.
-        const QRect window(470, 206, 300, 172);
+        const QRect window(424, 206, 226, 172);
         PaintSky(p, window, {{0, QColor(70, 84, 126)}, {1, QColor(150, 110, 110)}});
         SkylineStyle city{
             QColor(74, 78, 100), QColor(120, 110, 130), QColor(240, 220, 170, 160), 30, 110, 14, 34, 4};
@@ -205,7 +209,7 @@ QImage Office() {
 // under the black captions, a slate board for the briefing and a felt board
 // for the agency's cards.
 QImage BriefingRoom() {
-    return Painted(W, H, "briefing room", [&](QPainter& p, Dice& dice) {
+    return Painted(W, H, "briefing room", [&](QPainter& p, SceneDice& dice) {
         PaintWood(p, QRect(0, 0, W, H), QColor(62, 38, 24), 64, dice);
         PaintGlow(p, QPointF(250, -30), 330, QColor(255, 190, 120, 50));
         // The dark moulded rail that the mission's red name is written along.
@@ -247,7 +251,7 @@ QImage BriefingRoom() {
 // out, calm behind every line of the balance; an ivory plate behind the black
 // "?" of the quick help.
 QImage NightCity() {
-    return Painted(W, H, "night city", [&](QPainter& p, Dice& dice) {
+    return Painted(W, H, "night city", [&](QPainter& p, SceneDice& dice) {
         PaintSky(p, QRect(0, 0, W, H),
                  {{0, QColor(4, 6, 18)}, {0.6, QColor(12, 16, 38)}, {1, QColor(26, 24, 50)}});
         PaintStars(p, QRect(0, 0, W, 460), 260, dice);
@@ -273,7 +277,7 @@ QImage NightCity() {
 // searchlight; the title row above the table's bars stays deep dark for the
 // red heading.
 QImage HelicopterSky() {
-    return Painted(W, H, "helicopter sky", [&](QPainter& p, Dice& dice) {
+    return Painted(W, H, "helicopter sky", [&](QPainter& p, SceneDice& dice) {
         PaintSky(p, QRect(0, 0, W, H),
                  {{0, QColor(4, 6, 18)},
                   {0.14, QColor(8, 12, 30)},
@@ -316,7 +320,7 @@ QImage HelicopterSky() {
 // The escort screen: the skyline at dusk under a dark heading band, with an
 // ivory label under the picture credit.
 QImage EscortSkyline() {
-    return Painted(W, H, "escort skyline", [&](QPainter& p, Dice& dice) {
+    return Painted(W, H, "escort skyline", [&](QPainter& p, SceneDice& dice) {
         PaintSky(p, QRect(0, 0, W, 560),
                  {{0, QColor(10, 12, 34)},
                   {0.45, QColor(34, 36, 80)},
@@ -341,7 +345,7 @@ QImage EscortSkyline() {
 
 // The station hangar: riveted gunmetal under two work lamps.
 QImage Hangar() {
-    return Painted(W, H, "hangar", [&](QPainter& p, Dice& dice) {
+    return Painted(W, H, "hangar", [&](QPainter& p, SceneDice& dice) {
         PaintSteel(p, QRect(0, 0, W, H), QColor(46, 52, 62), 60, dice);
         // Hazard stripes along the floor.
         p.save();
@@ -356,12 +360,18 @@ QImage Hangar() {
         PaintGlow(p, QPointF(140, -20), 260, QColor(255, 220, 160, 46));
         PaintGlow(p, QPointF(620, -20), 260, QColor(200, 220, 255, 40));
         Vignette(p, W, H, 120);
-        // Inset plates in a middle tone under the station screen's four
+        // A console panel in a middle tone under the station screen's four
         // buttons, whose captions are black; the station list's yellow rows
-        // that may run over them read on that tone too.
-        for (const QRectF& plate : {QRectF(10, 320, 130, 28), QRectF(146, 320, 130, 28),
-                                    QRectF(10, 356, 130, 28), QRectF(146, 356, 130, 28)})
-            ButtonPlate(p, plate);
+        // that may run over it read on that tone too.
+        const QRectF console(4, 314, 278, 76);
+        ButtonPlate(p, console);
+        p.setPen(Qt::NoPen);
+        for (const QPointF corner :
+             {console.topLeft() + QPointF(5, 5), console.topRight() + QPointF(-5, 5),
+              console.bottomLeft() + QPointF(5, -5), console.bottomRight() + QPointF(-5, -5)}) {
+            p.setBrush(QColor(70, 74, 82));
+            p.drawEllipse(corner, 1.8, 1.8);
+        }
     });
 }
 
@@ -376,7 +386,7 @@ void BattleHeading(QPainter& p) {
 
 // The urban battle: streets between towers at dusk.
 QImage UrbanBattle() {
-    return Painted(W, H, "urban battle", [&](QPainter& p, Dice& dice) {
+    return Painted(W, H, "urban battle", [&](QPainter& p, SceneDice& dice) {
         PaintSky(p, QRect(0, 0, W, 470),
                  {{0, QColor(20, 22, 44)}, {0.6, QColor(70, 60, 84)}, {1, QColor(150, 100, 80)}});
         PaintClouds(p, QRect(0, 40, W, 150), 6, QColor(50, 50, 70, 110), QColor(140, 100, 90, 100), dice);
@@ -400,7 +410,7 @@ QImage UrbanBattle() {
 
 // The land battle: open hills in late light.
 QImage LandBattle() {
-    return Painted(W, H, "land battle", [&](QPainter& p, Dice& dice) {
+    return Painted(W, H, "land battle", [&](QPainter& p, SceneDice& dice) {
         PaintSky(p, QRect(0, 0, W, 300),
                  {{0, QColor(40, 64, 110)}, {0.7, QColor(110, 120, 140)}, {1, QColor(170, 150, 120)}});
         PaintClouds(p, QRect(0, 30, W, 160), 8, QColor(90, 100, 130, 110), QColor(200, 170, 140, 110), dice);
@@ -419,7 +429,7 @@ QImage LandBattle() {
 
 // The air battle: a deep afternoon sky over a sea of cloud.
 QImage AirBattle() {
-    return Painted(W, H, "air battle", [&](QPainter& p, Dice& dice) {
+    return Painted(W, H, "air battle", [&](QPainter& p, SceneDice& dice) {
         PaintSky(p, QRect(0, 0, W, H),
                  {{0, QColor(14, 30, 70)}, {0.6, QColor(46, 80, 130)}, {1, QColor(80, 110, 150)}});
         PaintGlow(p, QPointF(680, 90), 120, QColor(255, 240, 200, 70));
@@ -437,7 +447,7 @@ QImage AirBattle() {
 // The dialogs' sky: a middle tone throughout, so that their black lines and
 // their yellow lines both read on it.
 QImage DialogSky(int w, int h, const std::string& name) {
-    return Painted(w, h, name, [&](QPainter& p, Dice& dice) {
+    return Painted(w, h, name, [&](QPainter& p, SceneDice& dice) {
         PaintSky(p, QRect(0, 0, w, h),
                  {{0, QColor(70, 102, 150)}, {0.6, QColor(102, 124, 156)}, {1, QColor(118, 128, 150)}});
         PaintClouds(p, QRect(0, 0, w, h), 6, QColor(110, 126, 156, 100), QColor(140, 146, 162, 90), dice);
@@ -446,7 +456,7 @@ QImage DialogSky(int w, int h, const std::string& name) {
 
 // The flight window: high altitude, deep blue above and cloud tops below.
 QImage FlightSky(int w, int h) {
-    return Painted(w, h, "flight sky", [&](QPainter& p, Dice& dice) {
+    return Painted(w, h, "flight sky", [&](QPainter& p, SceneDice& dice) {
         PaintSky(p, QRect(0, 0, w, h),
                  {{0, QColor(8, 18, 50)}, {0.5, QColor(40, 80, 140)}, {1, QColor(120, 150, 190)}});
         PaintGlow(p, QPointF(w * 0.8, h * 0.9), 140, QColor(255, 220, 170, 80));
