@@ -12,13 +12,6 @@
 
 namespace {
 
-void Sky(QPainter& p, int w, int h, QColor top, QColor bottom) {
-    QLinearGradient g(0, 0, 0, h);
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    p.fillRect(0, 0, w, h, g);
-}
-
 // An aircraft seen from above, nose to the right (to the left when
 // facingLeft): a transport (long fuselage, straight wing with four engines, a
 // high tail) or a fighter (slim body, swept wings, a dark canopy). A lighter
@@ -188,12 +181,23 @@ QImage DrawScene(Scene scene, int w, int h, const std::string& name) {
                    dice);
         break;
     case Scene::Money: {
-        Sky(p, w, h, QColor(20, 70, 40), QColor(10, 35, 20));
-        p.setPen(QPen(QColor(60, 130, 80, 120), 1));
-        for (int x = -h; x < w; x += 12) p.drawLine(x, 0, x + h, h);
-        p.setFont(SceneryFont(std::max(12, h / 3)));
-        p.setPen(QColor(90, 170, 110, 90));
-        p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, "$");
+        // Dark green engraved paper, as the back of a banknote seen close.
+        QLinearGradient paper(0, 0, w, h);
+        paper.setColorAt(0, QColor(24, 74, 44));
+        paper.setColorAt(1, QColor(8, 34, 20));
+        p.fillRect(0, 0, w, h, paper);
+        Guilloche(p, QRectF(0, 0, w, h), QColor(110, 190, 130, 50), std::max(4, h / 10));
+        p.setPen(QPen(QColor(120, 190, 130, 90), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(2.5, 2.5, w - 5, h - 5));
+        if (h > 60) {
+            const QPointF centre(w / 2.0, h * 0.62);
+            for (double r : {h * 0.26, h * 0.2}) p.drawEllipse(centre, r * 1.2, r);
+            p.setFont(SceneryFont(static_cast<int>(h * 0.26)));
+            p.setPen(QColor(110, 180, 120, 110));
+            p.drawText(QRectF(centre.x() - h * 0.3, centre.y() - h * 0.2, h * 0.6, h * 0.4), Qt::AlignCenter,
+                       "$");
+        }
         break;
     }
     case Scene::Sky:
@@ -306,23 +310,9 @@ QImage Banknote(int w, int h, const QString& value, QColor tint) {
     paper.setColorAt(0.5, tint.lighter(135));
     paper.setColorAt(1, tint.lighter(110));
     p.fillRect(0, 0, w, h, paper);
-    // The guilloche: two families of sine waves crossing.
     QColor ink = tint.darker(170);
     ink.setAlpha(60);
-    p.setPen(QPen(ink, 0.6));
-    p.setBrush(Qt::NoBrush);
-    for (int k = 0; k < 14; ++k) {
-        QPainterPath wave, counter;
-        const double y0 = h * (k + 0.5) / 14.0;
-        wave.moveTo(0, y0);
-        counter.moveTo(0, y0);
-        for (int x = 0; x <= w; x += 2) {
-            wave.lineTo(x, y0 + h / 16.0 * std::sin(x / (w / 9.0) + k * 0.5));
-            counter.lineTo(x, y0 + h / 16.0 * std::sin(x / (w / 9.0) + k * 0.5 + 3.14));
-        }
-        p.drawPath(wave);
-        p.drawPath(counter);
-    }
+    Guilloche(p, QRectF(0, 0, w, h), ink, 14);
     // The border: a frame, an inner rule and rosettes in the corners.
     const QColor dark = tint.darker(210);
     p.setPen(QPen(dark, std::max(1.0, h / 45.0)));

@@ -358,6 +358,23 @@ void ButtonPlate(QPainter& p, const QRectF& area) {
     p.restore();
 }
 
+void Guilloche(QPainter& p, const QRectF& area, QColor ink, int lines) {
+    p.save();
+    p.setPen(QPen(ink, 0.6));
+    p.setBrush(Qt::NoBrush);
+    const double w = area.width(), h = area.height();
+    for (int k = 0; k < lines; ++k) {
+        const double y0 = area.top() + h * (k + 0.5) / lines;
+        for (double shift : {0.0, 3.14}) {
+            QPainterPath wave(QPointF(area.left(), y0));
+            for (double x = 0; x <= w; x += 2)
+                wave.lineTo(area.left() + x, y0 + h / 16.0 * std::sin(x / (w / 9.0) + k * 0.5 + shift));
+            p.drawPath(wave);
+        }
+    }
+    p.restore();
+}
+
 void Grain(QImage& image, std::uint32_t seed, int strength) {
     std::uint32_t state = seed | 1;
     for (int y = 0; y < image.height(); ++y) {

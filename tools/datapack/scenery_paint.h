@@ -75,6 +75,9 @@ void Plaque(QPainter& p, const QRectF& area, QColor face);
 // caption (and yellow text that may run over it).
 void ButtonPlate(QPainter& p, const QRectF& area);
 
+// The engraved waves of banknotes: two families of sine lines crossing.
+void Guilloche(QPainter& p, const QRectF& area, QColor ink, int lines);
+
 // Fine film grain over the whole picture, the same on every run.
 void Grain(QImage& image, std::uint32_t seed, int strength);
 void Vignette(QPainter& p, int w, int h, int alpha);
