@@ -1,5 +1,7 @@
 #include "scenery.h"
 
+#include "aircraft_pictures.h"
+#include "money_pictures.h"
 #include "scenery_paint.h"
 #include "screen_backgrounds.h"
 
@@ -11,42 +13,6 @@
 #include <functional>
 
 namespace {
-
-// An aircraft seen from above, nose to the right (to the left when
-// facingLeft): a transport (long fuselage, straight wing with four engines, a
-// high tail) or a fighter (slim body, swept wings, a dark canopy). A lighter
-// spine and darker wing roots give it its shape.
-void Plane(QPainter& p, double x, double y, double size, QColor colour, bool facingLeft = false,
-           bool transport = false) {
-    p.save();
-    p.translate(x, y);
-    if (facingLeft) p.scale(-1, 1);
-    p.scale(size / 40.0, size / 40.0);
-    p.setPen(QPen(colour.darker(170), 0));
-    p.setBrush(colour);
-    if (transport) {
-        p.drawPolygon(QPolygonF({QPointF(-4, 0), QPointF(-8, -19), QPointF(-3, -19), QPointF(6, 0),
-                                 QPointF(-3, 19), QPointF(-8, 19)}));
-        p.drawPolygon(QPolygonF({QPointF(-17, 0), QPointF(-20, -8), QPointF(-17, -8), QPointF(-12, 0),
-                                 QPointF(-17, 8), QPointF(-20, 8)}));
-        p.setBrush(colour.darker(140));
-        for (double e : {-13.0, -7.0, 7.0, 13.0}) p.drawRect(QRectF(-3 + std::abs(e) * -0.12, e - 1, 6, 2));
-        p.setBrush(colour);
-        p.drawRoundedRect(QRectF(-20, -2.5, 41, 5), 2.5, 2.5);
-    } else {
-        p.drawPolygon(QPolygonF({QPointF(-2, 0), QPointF(-10, -13), QPointF(-7, -13), QPointF(7, -1),
-                                 QPointF(7, 1), QPointF(-7, 13), QPointF(-10, 13)}));
-        p.drawPolygon(QPolygonF({QPointF(-16, 0), QPointF(-20, -6), QPointF(-18, -6), QPointF(-12, 0),
-                                 QPointF(-18, 6), QPointF(-20, 6)}));
-        p.drawPolygon(QPolygonF(
-            {QPointF(-19, -1.8), QPointF(12, -1.5), QPointF(20, 0), QPointF(12, 1.5), QPointF(-19, 1.8)}));
-        p.setBrush(QColor(30, 40, 60, colour.alpha()));
-        p.drawEllipse(QPointF(9, 0), 3, 1.1); // the canopy
-    }
-    p.setPen(QPen(colour.lighter(135), 0));
-    p.drawLine(QPointF(-17, 0), QPointF(transport ? 18 : 6, 0));
-    p.restore();
-}
 
 // A bank's front: steps, columns, a door and a coin in the pediment. The
 // battle mirrors it for the opponent's side, so it is the same both ways
@@ -298,61 +264,6 @@ QImage Plate(int w, int h, const QString& caption, QColor key = QColor(255, 0, 2
     return image;
 }
 
-// A banknote: tinted paper under fine engraved waves, an ornamental border,
-// an oval with the agency's globe, and the value in the corners, sized to
-// fit them.
-QImage Banknote(int w, int h, const QString& value, QColor tint) {
-    QImage image(w, h, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient paper(0, 0, w, h);
-    paper.setColorAt(0, tint.lighter(170));
-    paper.setColorAt(0.5, tint.lighter(135));
-    paper.setColorAt(1, tint.lighter(110));
-    p.fillRect(0, 0, w, h, paper);
-    QColor ink = tint.darker(170);
-    ink.setAlpha(60);
-    Guilloche(p, QRectF(0, 0, w, h), ink, 14);
-    // The border: a frame, an inner rule and rosettes in the corners.
-    const QColor dark = tint.darker(210);
-    p.setPen(QPen(dark, std::max(1.0, h / 45.0)));
-    p.drawRect(QRectF(2.5, 2.5, w - 5, h - 5));
-    p.setPen(QPen(dark, 0.8));
-    p.drawRect(QRectF(5.5, 5.5, w - 11, h - 11));
-    // The oval with the globe.
-    const QPointF centre(w / 2.0, h / 2.0);
-    const double ry = h * 0.34, rx = std::min(w * 0.2, ry * 1.15);
-    QRadialGradient shine(centre - QPointF(rx / 3, ry / 3), ry * 1.4);
-    shine.setColorAt(0, tint.lighter(190));
-    shine.setColorAt(1, tint.lighter(105));
-    p.setPen(QPen(dark, std::max(1.0, h / 60.0)));
-    p.setBrush(shine);
-    p.drawEllipse(centre, rx, ry);
-    p.setPen(QPen(dark, 0.8));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centre, rx * 0.6, ry * 0.6);
-    p.drawEllipse(centre, rx * 0.25, ry * 0.6);
-    p.drawLine(centre - QPointF(rx * 0.6, 0), centre + QPointF(rx * 0.6, 0));
-    if (!value.isEmpty()) {
-        // The value, as large as the corner allows.
-        QFont font = SceneryFont(std::max(7, h / 4));
-        const int room = static_cast<int>(centre.x() - rx - 10);
-        while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(value) > room)
-            font.setPixelSize(font.pixelSize() - 1);
-        p.setFont(font);
-        p.setPen(dark);
-        p.drawText(QRect(8, 6, room, h / 2), Qt::AlignLeft | Qt::AlignTop, value);
-        p.drawText(QRect(w - 8 - room, h / 2, room, h / 2 - 6), Qt::AlignRight | Qt::AlignBottom, value);
-        // A serial number, small, in the other corners.
-        QFont small = SceneryFont(std::max(6, h / 12), false);
-        p.setFont(small);
-        const QString serial = QString("KV %1").arg(Seed(value.toStdString()) % 9000000 + 1000000);
-        p.drawText(QRect(8, h / 2, room, h / 2 - 6), Qt::AlignLeft | Qt::AlignBottom, serial);
-        p.drawText(QRect(w - 8 - room, 6, room, h / 2), Qt::AlignRight | Qt::AlignTop, serial);
-    }
-    return image;
-}
-
 // A station: the agency's building of its type (a house, a flat, an office
 // block, a tower, a compound) on a green rise under a summer sky, lit from
 // the left.
@@ -435,35 +346,6 @@ QImage CentralBank() {
     return image;
 }
 
-// A flight sprite: the agency's cargo planes and escort aircraft in formation.
-QImage Flight(int cargo, int escort, bool facingLeft) {
-    QImage image(110, 60, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    // The cargo planes in a staggered line, the escort fighters below them.
-    for (int i = 0; i < cargo; ++i) {
-        const double x = facingLeft ? 84 - i * 14 : 26 + i * 14;
-        Plane(p, x, 17 + (i % 2) * 9, 28, QColor(150, 156, 168), facingLeft, true);
-    }
-    for (int i = 0; i < escort; ++i) {
-        const double x = facingLeft ? 90 - i * 16 : 20 + i * 16;
-        Plane(p, x, 47 - (i % 2) * 3, 17, QColor(86, 104, 70), facingLeft);
-    }
-    return image;
-}
-
-// The interceptors, from light to heavy, in the enemy's dark red and grey.
-QImage Enemy(int k) {
-    QImage image(60, 30, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    const QColor colours[] = {{150, 70, 60}, {120, 110, 110}, {130, 40, 36}};
-    Plane(p, 30, 15, 26 + k * 5, colours[(k - 1) % 3], true);
-    return image;
-}
-
-// A market grid background: a tinted scene with the silhouettes of its goods.
 // The market's grids write black and blue over their backgrounds, so these
 // are pale: brushed light steel with the goods of the grid stencilled on it
 // a shade darker, as on a warehouse wall.
@@ -492,8 +374,8 @@ QImage MarketBackdrop(const std::string& name, int w, int h, int kind) {
             p.drawRect(x + 64, y + 26, 40, 3);
             p.drawRect(x + 38, y + 33, 6, 14);
             break;
-        case 2: Plane(p, x + 50, y + 40, 80, stencil); break; // aircraft
-        case 3:                                               // people: head and shoulders
+        case 2: PaintAircraft(p, x + 50, y + 40, 80, stencil, false, false); break; // aircraft
+        case 3: // people: head and shoulders
             p.drawEllipse(x + 34, y, 24, 28);
             p.drawRoundedRect(x + 18, y + 30, 56, 40, 16, 16);
             break;
@@ -597,15 +479,15 @@ void DrawScenery(FolderWriter& folder) {
         const std::string path = std::string("\\SLI\\SCR\\LOV\\") + name + ".BMP";
         const ManifestEntry& entry = folder.Entry(path);
         const QColor tint = name[0] == 'G' ? QColor(70, 150, 80) : QColor(190, 60, 50);
-        folder.Picture(path, Banknote(entry.Width, entry.Height, "", tint));
+        folder.Picture(path, BanknotePicture(entry.Width, entry.Height, "", tint));
     }
-    folder.Picture("\\SLI\\SCR\\LOV\\D100.JPG", Banknote(100, 100, "100", QColor(70, 150, 80)));
-    folder.Picture("\\SLI\\SCR\\LOV\\dol5000.JPG", Banknote(120, 60, "5000", QColor(90, 140, 70)));
+    folder.Picture("\\SLI\\SCR\\LOV\\D100.JPG", BanknotePicture(100, 100, "100", QColor(70, 150, 80)));
+    folder.Picture("\\SLI\\SCR\\LOV\\dol5000.JPG", BanknotePicture(120, 60, "5000", QColor(90, 140, 70)));
     const char* notes[] = {"10", "100", "1000", "10000", "100000"};
     const QColor tints[] = {{110, 160, 90}, {70, 150, 80}, {60, 120, 140}, {140, 100, 60}, {130, 70, 130}};
     for (int i = 0; i < 5; ++i)
         folder.Picture(std::string("\\SLI\\SCR\\LOV\\DOL") + notes[i] + ".JPG",
-                       Banknote(200, 90, notes[i], tints[i]));
+                       BanknotePicture(200, 90, notes[i], tints[i]));
 
     for (int type = 1; type <= 5; ++type)
         folder.Picture("\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG", Station(type));
@@ -614,8 +496,9 @@ void DrawScenery(FolderWriter& folder) {
     for (int a = 0; a <= 5; ++a)
         for (int b = 0; b <= 5; ++b) {
             const std::string pair = std::to_string(a) + std::to_string(b);
-            folder.Picture("\\SLI\\SCR\\LET\\AV" + pair + ".BMP", Flight(a, b, false));
-            folder.Picture("\\SLI\\SCR\\LET\\RAV" + pair + ".BMP", Flight(a, b, true));
+            folder.Picture("\\SLI\\SCR\\LET\\AV" + pair + ".BMP", FlightPicture(a, b, false));
+            folder.Picture("\\SLI\\SCR\\LET\\RAV" + pair + ".BMP", FlightPicture(a, b, true));
         }
-    for (int k = 1; k <= 3; ++k) folder.Picture("\\SLI\\SCR\\LET\\EN" + std::to_string(k) + ".BMP", Enemy(k));
+    for (int k = 1; k <= 3; ++k)
+        folder.Picture("\\SLI\\SCR\\LET\\EN" + std::to_string(k) + ".BMP", EnemyPicture(k));
 }
