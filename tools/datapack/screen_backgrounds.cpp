@@ -346,7 +346,16 @@ QImage EscortSkyline() {
 // The station hangar: riveted gunmetal under two work lamps.
 QImage Hangar() {
     return Painted(W, H, "hangar", [&](QPainter& p, SceneDice& dice) {
-        PaintSteel(p, QRect(0, 0, W, H), QColor(46, 52, 62), 60, dice);
+        PaintSteel(p, QRect(0, 0, W, 470), QColor(46, 52, 62), 60, dice);
+        // The concrete floor in perspective, its joints running to the far
+        // wall, and a steel skirting where it meets the wall.
+        PaintSky(p, QRect(0, 470, W, 130), {{0, QColor(34, 36, 40)}, {1, QColor(52, 54, 58)}});
+        p.setPen(QPen(QColor(20, 22, 26), 1));
+        for (int x = -800; x <= 1600; x += 80)
+            p.drawLine(QPointF(400 + (x - 400) * 0.35, 470), QPointF(x, 600));
+        for (double y : {488.0, 512.0, 545.0}) p.drawLine(QPointF(0, y), QPointF(W, y));
+        p.fillRect(0, 466, W, 5, QColor(70, 76, 86));
+        p.fillRect(0, 466, W, 1, QColor(110, 116, 126));
         // Hazard stripes along the floor.
         p.save();
         p.setClipRect(QRect(0, 586, W, 14));
