@@ -135,7 +135,7 @@ QImage Logo(const QImage& menu) {
     return logo;
 }
 
-// The mission board: a rainy night city seen from a high window; the list
+// The mission board: the city at night seen from a high window; the list
 // and the mission's details on panes of smoked glass.
 QImage MissionBoard() {
     return Painted(W, H, "mission board", [&](QPainter& p, SceneDice& dice) {
@@ -178,7 +178,7 @@ QImage Office() {
                 p.setPen(QPen(QColor(78, 86, 102), 1));
                 p.drawRect(panel.adjusted(1, 1, 1, 1));
             }
-        // The window on the city, right of the strip, its blinds half down.
+        // The window on the city, beside the name fields, its blinds half down.
         const QRect window(424, 206, 226, 172);
         PaintSky(p, window, {{0, QColor(70, 84, 126)}, {1, QColor(150, 110, 110)}});
         SkylineStyle city{
@@ -247,9 +247,9 @@ QImage BriefingRoom() {
     });
 }
 
-// The end of mission: the city under a clear night sky, its lights mostly
-// out, calm behind every line of the balance; an ivory plate behind the black
-// "?" of the quick help.
+// The end of mission (and the bank robbery's battlefield): the city under a
+// clear night sky, its lights mostly out, calm behind every line of the
+// balance; an ivory plate behind the black "?" of the quick help.
 QImage NightCity() {
     return Painted(W, H, "night city", [&](QPainter& p, SceneDice& dice) {
         PaintSky(p, QRect(0, 0, W, H),
