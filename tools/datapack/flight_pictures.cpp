@@ -1,4 +1,4 @@
-#include "aircraft_pictures.h"
+#include "flight_pictures.h"
 
 #include <QPainter>
 #include <cmath>
@@ -7,8 +7,8 @@
 // facingLeft): a transport (long fuselage, straight wing with four engines, a
 // high tail) or a fighter (slim body, swept wings, a dark canopy). A lighter
 // spine and darker wing roots give it its shape.
-void PaintAircraft(QPainter& p, double x, double y, double size, QColor colour, bool facingLeft,
-                   bool transport) {
+void PaintAircraftFromAbove(QPainter& p, double x, double y, double size, QColor colour, bool facingLeft,
+                            bool transport) {
     p.save();
     p.translate(x, y);
     if (facingLeft) p.scale(-1, 1);
@@ -48,11 +48,11 @@ QImage FlightPicture(int cargo, int escort, bool facingLeft) {
     // The cargo planes in a staggered line, the escort fighters below them.
     for (int i = 0; i < cargo; ++i) {
         const double x = facingLeft ? 84 - i * 14 : 26 + i * 14;
-        PaintAircraft(p, x, 17 + (i % 2) * 9, 28, QColor(150, 156, 168), facingLeft, true);
+        PaintAircraftFromAbove(p, x, 17 + (i % 2) * 9, 28, QColor(150, 156, 168), facingLeft, true);
     }
     for (int i = 0; i < escort; ++i) {
         const double x = facingLeft ? 90 - i * 16 : 20 + i * 16;
-        PaintAircraft(p, x, 47 - (i % 2) * 3, 17, QColor(86, 104, 70), facingLeft, false);
+        PaintAircraftFromAbove(p, x, 47 - (i % 2) * 3, 17, QColor(86, 104, 70), facingLeft, false);
     }
     return image;
 }
@@ -63,6 +63,6 @@ QImage EnemyPicture(int k) {
     image.fill(Qt::white);
     QPainter p(&image);
     const QColor colours[] = {{150, 70, 60}, {120, 110, 110}, {130, 40, 36}};
-    PaintAircraft(p, 30, 15, 26 + k * 5, colours[(k - 1) % 3], true, false);
+    PaintAircraftFromAbove(p, 30, 15, 26 + k * 5, colours[(k - 1) % 3], true, false);
     return image;
 }

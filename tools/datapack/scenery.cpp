@@ -1,6 +1,6 @@
 #include "scenery.h"
 
-#include "aircraft_pictures.h"
+#include "flight_pictures.h"
 #include "money_pictures.h"
 #include "scenery_paint.h"
 #include "screen_backgrounds.h"
@@ -374,7 +374,7 @@ QImage MarketBackdrop(const std::string& name, int w, int h, int kind) {
             p.drawRect(x + 64, y + 26, 40, 3);
             p.drawRect(x + 38, y + 33, 6, 14);
             break;
-        case 2: PaintAircraft(p, x + 50, y + 40, 80, stencil, false, false); break; // aircraft
+        case 2: PaintAircraftFromAbove(p, x + 50, y + 40, 80, stencil, false, false); break; // aircraft
         case 3: // people: head and shoulders
             p.drawEllipse(x + 34, y, 24, 28);
             p.drawRoundedRect(x + 18, y + 30, 56, 40, 16, 16);
