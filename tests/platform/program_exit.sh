@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Plays a sound in the real program (About, then its OK), leaves it by one way
+# out and checks that it ends with status 0. On a screen that is not 800 x 600
+# it checks first that the stage covers the whole screen by itself.
+#   program_exit.sh PROGRAM BUILD WAY WIDTHxHEIGHT
+# WAY: exit (the menu's Exit) or close (the window's close box).
+set -euo pipefail
+way=${3:?way out}
+size=${4:?screen size}
+source "$(dirname "$0")/program_under_x.sh"
+program_under_x "$1" "$2" "$size"
+
+start_program
+wait_for_stage
+# The menu, once the start-up screen is gone (a second when the display is switched).
+settled 1.5
+if [[ $size != 800x600 ]]; then
+    geometry=$(stage_geometry)
+    [[ $geometry == "$size+0+0" ]] || fail "the full-screen stage is $geometry on a $size screen"
+fi
+
+# The version box's OK button lies on the menu's picture grid.
+ok_x=395 ok_y=383
+menu_pixel=$(pixel_at_stage $ok_x $ok_y)
+click_stage 88 345 # About
+for _ in $(seq 100); do
+    [[ $(pixel_at_stage $ok_x $ok_y) != "$menu_pixel" ]] && break
+    sleep 0.1
+done
+[[ $(pixel_at_stage $ok_x $ok_y) != "$menu_pixel" ]] || fail "About showed no version box"
+settled 0.5
+click_stage $ok_x $ok_y
+for _ in $(seq 100); do
+    [[ $(pixel_at_stage $ok_x $ok_y) == "$menu_pixel" ]] && break
+    sleep 0.1
+done
+[[ $(pixel_at_stage $ok_x $ok_y) == "$menu_pixel" ]] || fail "the version box did not close"
+
+case $way in
+exit) click_stage 88 400 ;;
+close) "$probe" close KRVSE || fail "no stage window to close" ;;
+*) fail "unknown way out: $way" ;;
+esac
+wait_for_end
+[[ $status == 0 ]] || fail "the program ended with status $status"
+echo "the program ended with status 0 after a sound ($way, $size)"
