@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/locale_separators.h"
 #include "platform/presenting_clock.h"
 #include "platform/screen_service.h"
 #include "platform/sound_effect_output.h"
@@ -10,13 +11,15 @@
 
 ApplicationObject Application;
 
-void ApplicationObject::Initialize() {
+void ApplicationObject::Initialize(const QLocale& locale) {
     clock_ = std::make_unique<PresentingClock>(Clock());
     sound_ = std::make_unique<SoundEffectOutput>();
     TheStage();
     SetClock(clock_.get());
     SetSound(sound_.get());
     SetFontPixelsPerInch(Screen().Query().PixelsPerInch);
+    const NumberSeparators separators = LocaleSeparators(locale);
+    SetNumberSeparators(separators.Thousands, separators.Decimal);
 }
 
 void ApplicationObject::Shutdown() {

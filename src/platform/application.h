@@ -6,6 +6,7 @@
 #include "core/system_clock.h"
 #include "platform/form.h"
 
+#include <QLocale>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,8 +17,9 @@ class ApplicationObject {
     // The caption of the stage window and of the standard error box.
     std::string Title = "KRVSE";
 
-    // Creates the stage and installs the windows' clock and sound output.
-    void Initialize();
+    // Creates the stage, installs the windows' clock and sound output and
+    // takes the number separators from the user's locale.
+    void Initialize(const QLocale& locale = QLocale::system());
     // Frees the windows, the stage, the clock and the sound output again. The
     // program calls it before its toolkit object goes: a Qt object that
     // outlives that one crashes the program on its way out.
