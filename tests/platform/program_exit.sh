@@ -3,7 +3,8 @@
 # out and checks that it ends with status 0. On a screen that is not 800 x 600
 # it checks first that the stage covers the whole screen by itself.
 #   program_exit.sh PROGRAM BUILD WAY WIDTHxHEIGHT
-# WAY: exit (the menu's Exit) or close (the window's close box).
+# WAY: exit (the menu's Exit), close (the window's close box) or hub (a new
+# game up to the world map, its Exit back to the menu, then the menu's Exit).
 set -euo pipefail
 way=${3:?way out}
 size=${4:?screen size}
@@ -12,8 +13,9 @@ program_under_x "$1" "$2" "$size"
 
 start_program
 wait_for_stage
-# The menu, once the start-up screen is gone (a second when the display is switched).
-settled 1.5
+# The menu, once the start-up screen is gone: that one is blank but for a
+# line of text, where the menu shows its grid of nine pictures.
+settled_with_picture 1.5 480 170 150 150
 if [[ $size != 800x600 ]]; then
     geometry=$(stage_geometry)
     [[ $geometry == "$size+0+0" ]] || fail "the full-screen stage is $geometry on a $size screen"
@@ -39,6 +41,25 @@ done
 case $way in
 exit) click_stage 88 400 ;;
 close) "$probe" close KRVSE || fail "no stage window to close" ;;
+hub)
+    click_stage 88 57 # New Game
+    settled 1
+    click_stage 130 87 # the second mission (the first is the tutorial)
+    click_stage 268 235 # Select
+    settled 1
+    click_stage 127 140 # the first character
+    settled 0.5
+    click_stage 620 550 # Confirm
+    settled 1
+    click_stage 300 200 # any click closes the briefing
+    settled 1
+    click_stage 710 391 # the world map's Exit asks first
+    wait_for_box
+    answer_box Return # Yes
+    wait_for_stage
+    settled 1
+    click_stage 88 400 # the menu's Exit
+    ;;
 *) fail "unknown way out: $way" ;;
 esac
 wait_for_end

@@ -4,10 +4,13 @@
 //   x_probe geometry TITLE       prints WIDTHxHEIGHT+X+Y of that window
 //   x_probe pixel X Y            prints the screen's colour there as RRGGBB
 //   x_probe shot FILE.png        saves the whole screen
-//   x_probe settled SECONDS      waits (at most a minute) until the screen shows
-//                                more than one colour and stays unchanged that long
+//   x_probe settled SECONDS [X Y W H]
+//                                waits (at most a minute) until the screen (or
+//                                that part of it) shows more than one colour and
+//                                the screen stays unchanged that long
 // The display comes from DISPLAY. Status 1 when the window is not there.
 #include <QImage>
+#include <QRect>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -83,23 +86,27 @@ QImage GrabScreen(Display* display) {
     return image;
 }
 
-bool OneColour(const QImage& image) {
-    for (int y = 0; y < image.height(); y += 7)
-        for (int x = 0; x < image.width(); x += 7)
-            if (image.pixel(x, y) != image.pixel(0, 0)) return false;
+bool OneColour(const QImage& image, const QRect& part) {
+    const QRect inside = part.intersected(image.rect());
+    if (inside.isEmpty()) return true;
+    const QRgb first = image.pixel(inside.topLeft());
+    for (int y = inside.top(); y <= inside.bottom(); y += 3)
+        for (int x = inside.left(); x <= inside.right(); x += 3)
+            if (image.pixel(x, y) != first) return false;
     return true;
 }
 
-// Polls ten times a second: a drawn window does not change between polls,
-// the blank start-up screen and an empty screen are one colour.
-int Settled(Display* display, double seconds) {
+// Polls ten times a second: a drawn window does not change between polls;
+// an empty screen, and the part of a screen a picture should cover, are one
+// colour until it is drawn.
+int Settled(Display* display, double seconds, const QRect& part) {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + minutes(1);
     QImage last;
     auto since = steady_clock::now();
     while (steady_clock::now() < deadline) {
         const QImage now = GrabScreen(display);
-        if (now.isNull() || OneColour(now) || now != last) {
+        if (now.isNull() || OneColour(now, part.isNull() ? now.rect() : part) || now != last) {
             last = now;
             since = steady_clock::now();
         } else if (duration<double>(steady_clock::now() - since).count() >= seconds) {
@@ -115,8 +122,9 @@ int Settled(Display* display, double seconds) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr,
-                     "usage: x_probe close|geometry TITLE | pixel X Y | shot FILE | settled SECONDS\n");
+        std::fprintf(
+            stderr,
+            "usage: x_probe close|geometry TITLE | pixel X Y | shot FILE | settled SECONDS [X Y W H]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -138,7 +146,10 @@ int main(int argc, char** argv) {
             status = 0;
         }
     } else if (command == "settled") {
-        status = Settled(display, std::atof(argv[2]));
+        const QRect part =
+            argc >= 7 ? QRect(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]))
+                      : QRect();
+        status = Settled(display, std::atof(argv[2]), part);
     } else if (command == "shot") {
         status = GrabScreen(display).save(argv[2]) ? 0 : 1;
     }
