@@ -1,7 +1,7 @@
 #include "combat/deploy_strip.h"
 
+#include "combat/fighting_station.h"
 #include "core/combat_setup.h"
-#include "core/country_record.h"
 #include "core/unit_categories.h"
 
 namespace {
@@ -48,9 +48,7 @@ bool CanScrollDeployStripRight(int scroll) {
 
 std::string DeployOwnerCaption() {
     if (!CombatSetup.StationBattle) return "Your Escort Units";
-    const StationRecord& station = Stations[CombatSetup.StationSlot];
-    const std::string type = StationTypes.Contains(station.Type) ? StationTypes[station.Type].Name.Str() : "";
-    const std::string caption = "Units from your " + std::string(AgencyWord) + " " + type + " " + "in " +
-                                Countries[station.Country].Name.Str();
+    const std::string caption = "Units from your " + std::string(AgencyWord) + " " + FightingStationName() +
+                                " " + "in " + FightingStationCountry();
     return caption.substr(0, 50);
 }

@@ -2,6 +2,7 @@
 
 #include "combat/combat_title.h"
 #include "combat/encounter_chances.h"
+#include "combat/fighting_station.h"
 #include "core/combat_setup.h"
 #include "core/countries.h"
 #include "core/country_record.h"
@@ -16,21 +17,6 @@ std::string CountryName(u8 country) {
 
 std::string StationTypeName(u8 type) {
     return StationTypes.Contains(type) ? StationTypes[type].Name.Str() : std::string();
-}
-
-// The station that fights, by its slot.
-const StationRecord* FightingStation() {
-    return Stations.Contains(CombatSetup.StationSlot) ? &Stations[CombatSetup.StationSlot] : nullptr;
-}
-
-std::string FightingStationName() {
-    const StationRecord* station = FightingStation();
-    return station ? StationTypeName(station->Type) : std::string();
-}
-
-std::string FightingStationCountry() {
-    const StationRecord* station = FightingStation();
-    return station ? CountryName(station->Country) : std::string();
 }
 
 bool GroupAggressive() {

@@ -4,6 +4,8 @@
 #include "core/game_paths.h"
 #include "frontend/file_bytes.h"
 
+#include <filesystem>
+
 std::unique_ptr<SavedGameRecords> SavedGameRecords::Capture() {
     auto records = std::make_unique<SavedGameRecords>();
     records->GameState = ::GameState;
@@ -34,7 +36,10 @@ std::string ProposedSaveName() {
 }
 
 std::string SaveFolder() {
-    return ResolveGamePath("\\SAVE");
+    const std::string folder = ResolveGamePath("\\SAVE");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return folder;
 }
 
 std::string SaveFilePath(const std::string& chosenPath) {

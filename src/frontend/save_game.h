@@ -69,7 +69,9 @@ void DecodeSavedGame(std::span<const u8> bytes, const std::string& fileName, Sav
 
 // The name the save dialog proposes: MissionName + " T" + Day + Hour + Minute.
 std::string ProposedSaveName();
-// The folder the file dialogs open in: GameFolder + "\SAVE", resolved.
+// The folder the file dialogs open in: GameFolder + "\SAVE", resolved, and
+// made again when a player deleted it (a folder that cannot be made is left
+// to the dialog, which then opens where it can).
 std::string SaveFolder();
 // The file a chosen save name is written to: the file name lower-cased (its
 // folders keep their letter case), ".sav" added when it does not end so. A

@@ -6,6 +6,16 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
+
+namespace {
+// Every control alive, in creation order; never destroyed, so that a control
+// that outlives the other statics at exit still finds it.
+std::vector<Control*>& Controls() {
+    static auto* controls = new std::vector<Control*>;
+    return *controls;
+}
+} // namespace
 
 class Control::Events : public QObject {
   public:
@@ -57,10 +67,27 @@ Control::Control(ControlParent parent, QWidget* widget, bool clicksFromWidget)
     widget->installEventFilter(events_.get());
     widget->show();
     SetFont(font_);
+    Controls().push_back(this);
 }
 
 Control::~Control() {
+    std::vector<Control*>& controls = Controls();
+    controls.erase(std::remove(controls.begin(), controls.end(), this), controls.end());
     delete widget_.data();
+}
+
+Control* ControlOfWidget(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+        for (Control* control : Controls())
+            if (control->Widget() == widget) return control;
+    return nullptr;
+}
+
+std::vector<Control*> ControlsOf(const Form& form) {
+    std::vector<Control*> placed;
+    for (Control* control : Controls())
+        if (control->Widget() && FormOfWidget(control->Widget()) == &form) placed.push_back(control);
+    return placed;
 }
 
 QWidget* Control::Widget() const {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -65,3 +66,9 @@ class Control {
     GameFont font_;
     bool visible_ = true;
 };
+
+// The control whose widget is this one or holds it (a grid's cells, a combo
+// box's field), or nullptr; for the layer and for tests.
+Control* ControlOfWidget(const QWidget* widget);
+// Every control placed on the window or on one of its panels, in creation order.
+std::vector<Control*> ControlsOf(const Form& form);

@@ -133,6 +133,11 @@ TEST_F(BattleWindowRulesTest, TheOwnerCaptionNamesTheStationOrTheEscort) {
     Stations[3].Type = 2;
     Stations[3].Country = 12;
     EXPECT_EQ(DeployOwnerCaption(), "Units from your Agency " + StationTypes[2].Name.Str() + " in Land 12");
+    // A slot that holds no station (0 or past the table) names none instead of failing.
+    for (u8 slot : {u8(0), u8(MaxStations + 1), u8(255)}) {
+        CombatSetup.StationSlot = slot;
+        EXPECT_EQ(DeployOwnerCaption(), "Units from your Agency  in ") << int(slot);
+    }
 }
 
 TEST_F(BattleWindowRulesTest, InfoPanelValuesOfBothSides) {

@@ -58,6 +58,10 @@ TEST_F(GameFolderTest, EveryManifestFileIsWrittenWithItsFormatAndSize) {
     }
 }
 
+TEST_F(GameFolderTest, TheFolderHoldsTheSaveFolder) {
+    EXPECT_TRUE(std::filesystem::is_directory(Resolved("\\SAVE")));
+}
+
 TEST_F(GameFolderTest, StripsHaveTheCellGridsTheGameCuts) {
     struct Grid {
         const char* path;

@@ -7,6 +7,7 @@
 #include "flag_strip.h"
 #include "folder_writer.h"
 #include "frontend/name_file.h"
+#include "frontend/save_game.h"
 #include "frontend/score_tables.h"
 #include "help_pages.h"
 #include "icon_strips.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
 
         // The game's own files, written by its own code into the new folder.
         GameFolder = std::filesystem::absolute(argv[2]).string();
+        SaveFolder(); // made empty, for the saved games
         folder.Data("\\BIN\\BAZ\\NAME.OBJ", WriteDefaultNameFile);
         for (const ScenarioRecord& scenario : Scenarios)
             if (scenario.Number != 0)

@@ -80,6 +80,12 @@ void Tf_mapa::PlaceControls() {
     btMINIMIZE.OnClick = [this] { btMINIMIZEClick(); };
 }
 
+// The commands follow the game shown, not the last one: a new mission or a
+// loaded game may differ from what locked or freed them last.
+void Tf_mapa::FormShow() {
+    UpdateActionButtons();
+}
+
 void Tf_mapa::FormActivate() {
     MapReady = 1;
     if (MapBitmap.Empty()) MapBitmap.SetSize(MapWidth, MapHeight);

@@ -72,6 +72,7 @@ class Tf_mapa : public Form {
     void Timer1Timer();
 
   protected:
+    void FormShow() override;
     void FormActivate() override;
     void FormPaint() override;
     void FormClose() override;

@@ -66,7 +66,8 @@ void TF_kupisebi::FormPaint() {
 void TF_kupisebi::DrawPurchaseCards() {
     const u16 type = static_cast<u16>(Tag);
     if (!UnitCatalogue.Contains(type) || UnitCatalogue[type].Number == 0) return;
-    DrawUnitCard(type, 0, 0, 0, 0);
+    // The name lines are left out: the question under the card names the unit.
+    DrawUnitCard(type, 0, 0, 0, 1);
     Canvas().Draw(50, 25, UnitCardBitmap);
     DrawUnitInfoCard(126, 25, type, 0, Canvas());
 }

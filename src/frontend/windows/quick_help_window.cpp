@@ -19,6 +19,8 @@ TF_QHELP::TF_QHELP()
     sbtMoreHelp.SetFont(font);
     sbtMoreHelp.OnClick = [this] { sbtMoreHelpClick(); };
     Image1.OnClick = [this] { Image1Click(); };
+    // The picture fills the window from its activation on; the button stays on top of it.
+    sbtMoreHelp.BringToFront();
 }
 
 // A page that cannot be read is reported and the last picture stays.

@@ -238,6 +238,23 @@ TEST_F(HubCommandsTest, SavingProposesTheMissionAndTimeInTheSaveFolder) {
     fs::remove(file.string() + ".sav");
 }
 
+TEST_F(HubCommandsTest, SavingMakesTheSaveFolderAgainWhenAPlayerDeletedIt) {
+    OpenHub();
+    const fs::path root = fs::temp_directory_path() / ("karvossa-no-save-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const std::string generated = GameFolder;
+    GameFolder = root.string();
+    RecordingDialogs& dialogs = session->dialogs;
+    dialogs.FileAnswers.push_back(std::nullopt);
+    f_mapa->sbtSave.OnClick();
+    GameFolder = generated;
+    ASSERT_EQ(dialogs.FileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.FileRequests[0].InitialFolder, (root / "SAVE").string());
+    EXPECT_TRUE(fs::is_directory(root / "SAVE")) << "the dialog opens inside it";
+    fs::remove_all(root);
+}
+
 TEST_F(HubCommandsTest, LeavingAsksFirstAndYesGoesBackToTheMenu) {
     GameState.Cash = 777;
     OpenHub();

@@ -351,6 +351,11 @@ TEST_F(MarketWindowTest, ThePurchaseWindowShowsTheUnitsCards) {
     EXPECT_TRUE(Near(shown.pixel(20, 20), sky.Image().pixel(20, 20)));
     EXPECT_FALSE(Near(shown.pixel(126 + 50, 25 + 5), sky.Image().pixel(126 + 50, 25 + 5))); // the info card
     EXPECT_TRUE(Near(shown.pixel(291, 100), qRgb(0, 0, 0)));                                // the shadow edge
+    // The card's name lines stay off: the sky shows below its frame, where the question stands.
+    int written = 0;
+    for (int y = 25 + 74; y < 25 + 104; ++y)
+        for (int x = 50; x < 50 + 74; ++x) written += !Near(shown.pixel(x, y), sky.Image().pixel(x, y));
+    EXPECT_EQ(written, 0);
     EXPECT_EQ(purchase.LB03.Caption(), "Unit price: 30,000$");
     purchase.DispatchMouseDown(MouseButton::Left, 0, 10, 10);
     purchase.DispatchMouseUp(MouseButton::Left, 0, 10, 10, true);

@@ -12,6 +12,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +112,16 @@ TEST_F(MainMenuLoadGame, AChosenFileLoadsAndTheHubOpensOverTheMenuWithItsMarket)
     EXPECT_EQ(market, loadedOffer);
     EXPECT_NE(market, OfferedIn(static_cast<u8>(other)));
     EXPECT_TRUE(MessagesNaming(savePath).empty());
+}
+
+TEST_F(MainMenuLoadGame, TheOpenDialogOpensInsideASaveFolderMadeAgainWhenDeleted) {
+    std::filesystem::remove_all(folder.Path() + "/SAVE");
+    dialogs.FileAnswers.push_back(std::nullopt);
+    menu.sbtLOAD.OnClick();
+    ASSERT_EQ(dialogs.FileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.FileRequests[0].InitialFolder, folder.Path() + "/SAVE");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() + "/SAVE"));
+    EXPECT_TRUE(menu.Visible());
 }
 
 TEST_F(MainMenuLoadGame, ARefusedOrCancelledChoiceLeavesTheGameAndTheMenu) {

@@ -1,4 +1,5 @@
 #include "../../platform/scoped_dialogs.h"
+#include "../../platform/stage_clicks.h"
 #include "../../platform/test_folder.h"
 #include "frontend/windows/quick_help_window.h"
 #include "platform/recording_fakes.h"
@@ -85,17 +86,24 @@ TEST_F(QuickHelpTest, MissingPictureIsReportedAndTheLastOneStays) {
     EXPECT_NE(dialogs.Messages[0].Text.find("QHELPbuy.gif"), std::string::npos);
 }
 
-TEST_F(QuickHelpTest, MoreHelpOpensTheHelpPageAndStaysOpen) {
+// Clicked where the player clicks, over the picture the activation spreads across the window.
+TEST_F(QuickHelpTest, MoreHelpOnEveryPageOpensTheHelpPageAndStaysOpen) {
     folder.Write("help/help.htm", Plain(1, 1, 0), "BMP");
-    help.Tag = 1;
-    bool stillOpen = false;
-    QTimer::singleShot(0, [&] {
-        QTest::mouseClick(help.sbtMoreHelp.Widget(), Qt::LeftButton);
-        stillOpen = help.Visible();
-        help.Close();
-    });
-    help.ShowModal();
-    EXPECT_TRUE(stillOpen);
-    ASSERT_EQ(shell.Opened.size(), 1u);
-    EXPECT_EQ(shell.Opened[0], (folder.root / "help/help.htm").string());
+    for (const char* picture : {"QHELPbuy.gif", "QHELPstats.gif", "QHELPbase.gif"})
+        folder.Write(std::string("HELP/") + picture, Plain(700, 525, MapPage), "PNG");
+    for (i32 page = 1; page <= 5; ++page) {
+        SCOPED_TRACE(page);
+        help.Tag = page;
+        bool stillOpen = false;
+        QTimer::singleShot(0, [&] {
+            ClickOnStage(StageCentreOf(*help.sbtMoreHelp.Widget()));
+            stillOpen = help.Visible();
+            help.Close();
+        });
+        help.ShowModal();
+        EXPECT_TRUE(stillOpen);
+        ASSERT_EQ(shell.Opened.size(), static_cast<std::size_t>(page));
+        EXPECT_EQ(shell.Opened.back(), (folder.root / "help/help.htm").string());
+    }
+    EXPECT_TRUE(dialogs.Messages.empty());
 }

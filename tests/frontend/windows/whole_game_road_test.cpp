@@ -61,12 +61,28 @@ void BuyFirstRowAndClose(i32& price) {
     f_mapa->sbtBUY.OnClick();
 }
 
+// A copy of the generated game folder for one test, so that the names and
+// games it writes stay out of the build's folder; removed afterwards.
+class GameFolderCopy {
+  public:
+    GameFolderCopy() {
+        if (!fs::exists(GeneratedGameFolder() / "SLI")) return;
+        fs::remove_all(path);
+        fs::copy(GeneratedGameFolder(), path, fs::copy_options::recursive);
+        made = true;
+    }
+    ~GameFolderCopy() { fs::remove_all(path); }
+    GameFolderCopy(const GameFolderCopy&) = delete;
+    GameFolderCopy& operator=(const GameFolderCopy&) = delete;
+
+    const fs::path path = fs::temp_directory_path() / ("karvossa-whole-road-" + std::to_string(::getpid()));
+    bool made = false;
+};
+
 TEST(WholeGameRoad, NewGameMarketJourneySaveMenuAndLoadKeepTheGame) {
-    const fs::path generated = GeneratedGameFolder();
-    if (!fs::exists(generated / "SLI")) GTEST_SKIP() << "no generated game folder at " << generated;
-    const fs::path copy = fs::temp_directory_path() / ("karvossa-whole-road-" + std::to_string(::getpid()));
-    fs::remove_all(copy);
-    fs::copy(generated, copy, fs::copy_options::recursive);
+    const GameFolderCopy folder;
+    if (!folder.made) GTEST_SKIP() << "no generated game folder at " << GeneratedGameFolder();
+    const fs::path& copy = folder.path;
     {
         GameFolderSession session(copy);
         RecordingDialogs& dialogs = session.dialogs;
@@ -137,7 +153,69 @@ TEST(WholeGameRoad, NewGameMarketJourneySaveMenuAndLoadKeepTheGame) {
         for (const RecordedMessage& message : dialogs.Messages)
             EXPECT_EQ(message.Kind, MessageKind::Question) << message.Text;
     }
-    fs::remove_all(copy);
+}
+
+// The commands the leave notice locks.
+std::vector<SpeedButton*> LockedCommands() {
+    return {&f_mapa->sbtBUY,   &f_mapa->sbtPRATNJA, &f_mapa->sbtBAZA,   &f_mapa->sbtBAZEpregled,
+            &f_mapa->sbtBANKA, &f_mapa->sbtCoup,    &f_mapa->sbtMurder, &f_mapa->sbtSteal};
+}
+
+// The hub's commands follow the game shown: a robbery orders the agency out
+// and the game is saved so; a new mission after it is free to act; after a
+// flight there, the saved game loaded comes back locked.
+TEST(WholeGameRoad, TheHubsCommandsFollowTheGameShownAfterANewMissionAndALoad) {
+    const GameFolderCopy folder;
+    if (!folder.made) GTEST_SKIP() << "no generated game folder at " << GeneratedGameFolder();
+    GameFolderSession session(folder.path);
+    RecordingDialogs& dialogs = session.dialogs;
+    Settings.StartupScreenDone = 1;
+    Settings.ReleaseMode = 1;
+
+    StartOrdinaryMission();
+    ASSERT_TRUE(f_mapa->Visible());
+    ModalAnswers answers;
+    answers.On(F_COMBAT, [] { GameState.EncounterOutcome = 101; });
+    f_mapa->sbtBANKA.OnClick();
+    ASSERT_EQ(GameState.MayActHere, 0);
+    EXPECT_TRUE(f_mapa->lbLEAVE.Visible());
+    const std::string saved = (folder.path / "SAVE" / "told to leave.sav").string();
+    dialogs.FileAnswers.push_back(saved);
+    f_mapa->sbtSave.OnClick();
+    ASSERT_TRUE(fs::exists(saved));
+    dialogs.YesNoAnswers.push_back(true);
+    f_mapa->sbtMenu.OnClick();
+    ASSERT_TRUE(F_MENI->Visible());
+
+    StartOrdinaryMission();
+    ASSERT_TRUE(f_mapa->Visible());
+    EXPECT_EQ(GameState.MayActHere, 1);
+    EXPECT_FALSE(f_mapa->lbLEAVE.Visible());
+    for (SpeedButton* button : LockedCommands()) EXPECT_TRUE(button->Enabled()) << "after a new mission";
+
+    answers.On(F_PUT, [] { F_PUT->Tag = 0; });
+    for (Form* form : {(Form*)F_LET, (Form*)F_LET, (Form*)F_COMBAT, (Form*)F_COMBAT, (Form*)F_noviDan})
+        answers.On(form);
+    OpenJourneyScreen(Countries[GameState.CurrentCountry].Neighbours[1]);
+    ASSERT_EQ(GameState.MayActHere, 1);
+    ASSERT_TRUE(f_mapa->sbtBUY.Enabled());
+    dialogs.YesNoAnswers.push_back(true);
+    f_mapa->sbtMenu.OnClick();
+    ASSERT_TRUE(F_MENI->Visible());
+
+    dialogs.FileAnswers.push_back(saved);
+    bool leaveShown = false;
+    std::vector<bool> enabled;
+    QTimer::singleShot(0, [&] {
+        leaveShown = f_mapa->lbLEAVE.Visible();
+        for (SpeedButton* button : LockedCommands()) enabled.push_back(button->Enabled());
+        dialogs.YesNoAnswers.push_back(true);
+        f_mapa->sbtMenu.OnClick();
+    });
+    F_MENI->sbtLOAD.OnClick();
+    EXPECT_TRUE(leaveShown);
+    EXPECT_EQ(enabled, std::vector<bool>(8, false)) << "after the load";
+    EXPECT_TRUE(F_MENI->Visible());
 }
 
 } // namespace
