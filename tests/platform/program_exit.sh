@@ -3,14 +3,22 @@
 # out and checks that it ends with status 0. On a screen that is not 800 x 600
 # it checks first that the stage covers the whole screen by itself.
 #   program_exit.sh PROGRAM BUILD WAY WIDTHxHEIGHT
-# WAY: exit (the menu's Exit), close (the window's close box) or hub (a new
-# game up to the world map, its Exit back to the menu, then the menu's Exit).
+# WAY: exit (the menu's Exit), close (the window's close box), hub (a new
+# game up to the world map, its Exit back to the menu, then the menu's Exit)
+# or help (Help, which nothing on the machine can show, then Exit).
 set -euo pipefail
 way=${3:?way out}
 size=${4:?screen size}
 source "$(dirname "$0")/program_under_x.sh"
 program_under_x "$1" "$2" "$size"
 
+if [[ $way == help ]]; then
+    # A desktop with no program for web pages: its opener starts, then gives up.
+    mkdir -p "$scratch/bin"
+    printf '#!/bin/sh\nexit 3\n' >"$scratch/bin/xdg-open"
+    chmod +x "$scratch/bin/xdg-open"
+    export PATH="$scratch/bin:$PATH"
+fi
 start_program
 wait_for_stage
 # The menu, once the start-up screen is gone: that one is blank but for a
@@ -59,6 +67,15 @@ hub)
     wait_for_stage
     settled 1
     click_stage 88 400 # the menu's Exit
+    ;;
+help)
+    # The box that says where the page is.
+    click_stage 88 287 # Help
+    wait_for_box
+    answer_box Return
+    wait_for_stage
+    settled 1
+    click_stage 88 400
     ;;
 *) fail "unknown way out: $way" ;;
 esac

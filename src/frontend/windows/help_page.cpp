@@ -9,9 +9,10 @@
 
 void OpenHelpPage(std::string_view relative) {
     const std::string path = ResolveGamePath(relative);
-    if (Shell().Open(path)) return;
-    ShowMessageBox("The help page could not be opened: no program to show it was found.\n"
-                   "Open this file in a web browser:\n" +
-                       path,
-                   Application.Title, MessageKind::Warning);
+    Shell().Open(path, [path] {
+        ShowMessageBox("The help page could not be opened: no program to show it was found.\n"
+                       "Open this file in a web browser:\n" +
+                           path,
+                       Application.Title, MessageKind::Warning);
+    });
 }
