@@ -3,7 +3,6 @@
 #include "campaign/coded_message_rules.h"
 #include "core/countries.h"
 #include "core/random_numbers.h"
-#include "core/system_clock.h"
 #include "core/text_helpers.h"
 #include "core/unit_categories.h"
 #include "core/unit_type.h"
@@ -103,7 +102,7 @@ bool CreateRandomTender() {
             candidates.push_back(static_cast<u16>(n));
     if (free == 0 || atWar.empty() || candidates.empty()) return false;
 
-    SeedRandom(Clock().TickCount() + 7u * static_cast<u32>(free));
+    SeedRandomFromClock(7u * static_cast<u32>(free));
     TenderRecord& tender = Tenders[free];
     tender.TypeNumber =
         candidates[static_cast<std::size_t>(RandomInt(0, static_cast<i32>(candidates.size())))];

@@ -3,7 +3,6 @@
 #include "core/country_record.h"
 #include "core/location_codes.h"
 #include "core/random_numbers.h"
-#include "core/system_clock.h"
 
 #include <algorithm>
 #include <array>
@@ -108,7 +107,7 @@ u8 PickGroupDestination(u8 group, u8 avoidStations) {
         return from;
     // Where every country within reach holds a station, any of them will do.
     const bool avoid = avoidStations && std::any_of(reach.begin(), reach.end(), AnyWithoutStation);
-    SeedRandom(Clock().TickCount() + 5u * group + 7u * GameState.Minute);
+    SeedRandomFromClock(5u * group + 7u * GameState.Minute);
     for (;;) {
         const int r = RandomInt(1, limit + 1) - 1;
         const std::vector<u8>& choices = reach[r < 40 ? 0 : r < 70 ? 1 : 2];
@@ -125,7 +124,7 @@ void MoveEnemyGroups(u8 avoidStations) {
         EnemyGroup& group = EnemyGroups[g];
         if (group.Boss == 0) continue;
         if (group.Location == 0 || group.Location == 250) {
-            SeedRandom(Clock().TickCount() + 2u * g);
+            SeedRandomFromClock(2u * g);
             group.Location = DrawCountry(EveryCountryBut(0), avoidStations != 0);
             continue; // placed; it moves from the next day on
         }
@@ -134,7 +133,7 @@ void MoveEnemyGroups(u8 avoidStations) {
             // later draws go on from it instead of waiting for a new moment.
             std::vector<u8> members = CountriesOfCode(group.Location);
             if (members.empty()) members = EveryCountryBut(0);
-            SeedRandom(Clock().TickCount() + 4u * static_cast<u32>(members.size()) + 7u * group.Location);
+            SeedRandomFromClock(4u * static_cast<u32>(members.size()) + 7u * group.Location);
             group.Location = DrawCountry(members, true);
         }
         const u8 from = group.Location;

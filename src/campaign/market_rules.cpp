@@ -4,7 +4,6 @@
 #include "core/game_reset.h"
 #include "core/percent.h"
 #include "core/random_numbers.h"
-#include "core/system_clock.h"
 #include "core/tier_rules.h"
 #include "core/unit_makers.h"
 #include "core/unit_type.h"
@@ -97,7 +96,7 @@ u8 ComputeOfferQuantity(u16 item, u8 country) {
     const UnitType& type = UnitCatalogue[item];
     if (type.Category == 4 || type.Category == 7 || (type.Category == 5 && type.Subcategory == 7)) return 1;
     const int base = BaseQuantity(type.Category, type.Subcategory);
-    SeedRandom(Clock().TickCount() + 3u * item + 5u * GameState.Minute);
+    SeedRandomFromClock(3u * item + 5u * GameState.Minute);
     const int r = RandomInt(-50, 51);
     // Quantities take the whole product before its hundredth, unlike prices,
     // so an exact half here rounds to even.

@@ -2,7 +2,6 @@
 
 #include "core/country_record.h"
 #include "core/random_numbers.h"
-#include "core/system_clock.h"
 #include "core/world_politics.h"
 
 #include <bitset>
@@ -48,7 +47,7 @@ void UpdateCountryStatuses() {
                 handled[result.Partner] = true;
         }
         if (result.Code < StatusEnded) continue;
-        SeedRandom(Clock().TickCount() + 5u * c + 10u * GameState.Minute + 5u * GameState.Hour);
+        SeedRandomFromClock(5u * c + 10u * GameState.Minute + 5u * GameState.Hour);
         const u8 status = FollowUpCrisis(result.Code, RandomInt(1, 101));
         const u8 c2 = AssignRandomStatus(status, 0);
         if (c2 != 0) {

@@ -3,7 +3,6 @@
 #include "combat/battle_grid.h"
 #include "combat/combat_tables.h"
 #include "core/random_numbers.h"
-#include "core/system_clock.h"
 #include "core/unit_type.h"
 
 i32 RollDamage(i32 attackerStrength, i32 /*attackerLevel*/, u16 attackerPoints, u16 defenderPoints,
@@ -19,6 +18,6 @@ bool RollConversion(i32 attackerStrength, i32 /*attackerLevel*/, u16 attackerPoi
     if (UnitCatalogue[defenderUnit].Category == 3) return false;
     const i32 d =
         CombatValue(attackerStrength, attackerPoints) - CombatValue(defenderStrength, defenderPoints);
-    SeedRandom(Clock().TickCount() + GameState.Day + GameState.Hour + 7u * GameState.Minute);
+    SeedRandomFromClock(GameState.Day + GameState.Hour + 7u * GameState.Minute);
     return RandomInt(1, 100) < ConversionChance(d);
 }

@@ -5,7 +5,6 @@
 #include "core/combat_setup.h"
 #include "core/country_record.h"
 #include "core/random_numbers.h"
-#include "core/system_clock.h"
 #include "core/unit_type.h"
 
 ComputerWorkingListRecord ComputerWorkingList;
@@ -47,7 +46,7 @@ int ExperienceBase(u16 event, const CountryRecord& c, u16 salt) {
 u8 ComputeEnemyExperience(u16 unitType, u8 country, u16 salt) {
     if (country == 0) Shown().Message(" 0 ZEM U ISKUST  AI23_POPUNIradnu");
     const int base = ExperienceBase(CombatSetup.Event, Countries[country], salt);
-    SeedRandom(Clock().TickCount() + salt * 101u + unitType * 2u);
+    SeedRandomFromClock(salt * 101u + unitType * 2u);
     const int r = RandomInt(1, 51) - 25;
     int experience = base * 12 + GameState.ThreatLevel * 10 + r + GameState.Day / 2;
     if (experience < 0) experience = 1;

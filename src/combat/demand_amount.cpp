@@ -26,9 +26,9 @@ i32 CriminalDemand(u8 country) {
     const CountryRecord& c = Countries[country];
     const Extended share =
         static_cast<Extended>((6 - c.Ratings[1]) + (6 - c.Ratings[2]) + GameState.ThreatLevel) / 12;
-    i32 d = static_cast<i32>(RoundHalfEven(share * GameState.Cash));
-    if (GameState.Cash < d) d = GameState.Cash;
-    return d;
+    // Compared in 64 bits: a share above one of a large cash is past the 32-bit range.
+    const std::int64_t d = RoundHalfEven(share * GameState.Cash);
+    return GameState.Cash < d ? GameState.Cash : static_cast<i32>(d);
 }
 
 } // namespace

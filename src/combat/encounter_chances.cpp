@@ -4,14 +4,12 @@
 #include "combat/encounter_start.h"
 #include "core/country_record.h"
 #include "core/random_numbers.h"
-#include "core/system_clock.h"
 #include "core/unit_type.h"
 
 namespace {
 
 int RollFromSeed(u32 salt) {
-    SeedRandom(Clock().TickCount() + salt +
-               3u * (GameState.Day + 5u * GameState.Hour + 4u * GameState.Minute));
+    SeedRandomFromClock(salt + 3u * (GameState.Day + 5u * GameState.Hour + 4u * GameState.Minute));
     return RandomInt(1, 101);
 }
 

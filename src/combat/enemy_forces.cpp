@@ -7,14 +7,13 @@
 #include "core/country_record.h"
 #include "core/percent.h"
 #include "core/random_numbers.h"
-#include "core/system_clock.h"
 
 #include <string>
 
 namespace {
 
 void SeedFromGameClock() {
-    SeedRandom(Clock().TickCount() + 3u * (GameState.Day + 5u * GameState.Hour + 4u * GameState.Minute));
+    SeedRandomFromClock(3u * (GameState.Day + 5u * GameState.Hour + 4u * GameState.Minute));
 }
 
 int ForceLevelBase(u8 event, const CountryRecord& c) {

@@ -1,7 +1,6 @@
 #include "core/agency_units.h"
 
 #include "core/random_numbers.h"
-#include "core/system_clock.h"
 #include "core/unit_catalogue.h"
 #include "core/unit_type.h"
 
@@ -69,7 +68,7 @@ void RemoveAgencyUnit(u16 slot) {
     if (type.Unique != 1) return;
     if (type.Role == RoleOwned) {
         // Set free, the unit waits for the agency again somewhere in the world.
-        SeedRandom(Clock().TickCount() + unit.TypeNumber);
+        SeedRandomFromClock(unit.TypeNumber);
         type.Origin = static_cast<u8>(RandomInt(1, GameState.CountryCount + 1));
     }
     type.Role = RoleOnLeaving(type.Role);

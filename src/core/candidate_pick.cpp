@@ -1,7 +1,6 @@
 #include "core/candidate_pick.h"
 
 #include "core/random_numbers.h"
-#include "core/system_clock.h"
 
 std::vector<u16> CollectCandidates(int first, std::size_t most,
                                    const std::function<bool(const UnitType&)>& suits) {
@@ -17,7 +16,7 @@ std::vector<u16> CollectCandidates(int first, std::size_t most,
 u16 PickCandidate(const std::vector<u16>& candidates) {
     if (candidates.empty()) return 0;
     Randomize();
-    SeedRandom(static_cast<u32>(Random(500)) + Clock().TickCount());
+    SeedRandomFromClock(static_cast<u32>(Random(500)));
     const i32 count = static_cast<i32>(candidates.size());
     return candidates[static_cast<std::size_t>(RandomInt(1, count + 1) - 1)];
 }

@@ -2,7 +2,6 @@
 
 #include "core/location_codes.h"
 #include "core/random_numbers.h"
-#include "core/system_clock.h"
 
 #include <vector>
 
@@ -14,7 +13,7 @@ u8 PickRandomCountry(u8 code, u16 salt) {
     const int count = GameState.CountryCount;
     if (code == 0 || code == 250) {
         Randomize();
-        SeedRandom(static_cast<u32>(Random(5 * salt)) + Clock().TickCount());
+        SeedRandomFromClock(static_cast<u32>(Random(5 * salt)));
         return static_cast<u8>(RandomInt(1, count + 1));
     }
     std::vector<u8> candidates;
@@ -30,6 +29,6 @@ u8 PickRandomCountry(u8 code, u16 salt) {
     }
     if (candidates.empty()) return 0;
     const u32 length = static_cast<u32>(candidates.size());
-    SeedRandom(Clock().TickCount() + 4 * length + 7u * code + 5u * salt);
+    SeedRandomFromClock(4 * length + 7u * code + 5u * salt);
     return candidates[static_cast<std::size_t>(RandomInt(1, static_cast<i32>(length) + 1) - 1)];
 }

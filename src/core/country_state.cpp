@@ -2,7 +2,6 @@
 
 #include "core/location_codes.h"
 #include "core/random_numbers.h"
-#include "core/system_clock.h"
 
 #include <algorithm>
 
@@ -21,14 +20,14 @@ void ResetCountryState() {
 
 void RandomizeCountryModifiers() {
     for (int k = 1; k <= GameState.CountryCount; ++k) {
-        SeedRandom(Clock().TickCount() + 5 * k + 3 * GameState.Minute);
+        SeedRandomFromClock(5 * k + 3 * GameState.Minute);
         Countries[k].PriceModifier = static_cast<i8>(RandomInt(0, 7) - 3);
     }
 }
 
 void RandomizeCountryAttitudes() {
     for (int k = 1; k <= GameState.CountryCount; ++k) {
-        SeedRandom(Clock().TickCount() + 9 * k);
+        SeedRandomFromClock(9 * k);
         const int attitude = RandomInt(0, 200) + GameState.WorldAttitudeBias - 100;
         Countries[k].Attitude = static_cast<i8>(std::clamp(attitude, -100, 100));
     }
@@ -38,7 +37,7 @@ void SetAttitudeByCode(u8 code, i8 value) {
     const int lo = std::max(value - 45, -100);
     const int hi = std::min(value + 45, 100);
     auto draw = [&](int k) {
-        SeedRandom(Clock().TickCount() + 6 * k);
+        SeedRandomFromClock(6 * k);
         Countries[k].Attitude = static_cast<i8>(RandomInt(lo, hi));
     };
     if (code >= 1 && code <= GameState.CountryCount) {

@@ -12,6 +12,21 @@ struct MultiplyWithCarry {
 MultiplyWithCarry state;
 std::uint32_t runtimeSeed = 0;
 
+// The clock reading a generator's running sequence started from.
+struct ClockRun {
+    bool running = false;
+    std::uint32_t reading = 0;
+};
+ClockRun gameRun, runtimeRun;
+
+// True when the clock still shows the reading of the running sequence;
+// otherwise a new sequence starts from this reading.
+bool GoesOn(ClockRun& run, std::uint32_t reading) {
+    if (run.running && run.reading == reading) return true;
+    run = {true, reading};
+    return false;
+}
+
 std::uint32_t XorShift(std::uint32_t s) {
     s ^= s << 13;
     s ^= s >> 17;
@@ -19,15 +34,26 @@ std::uint32_t XorShift(std::uint32_t s) {
     return s;
 }
 
-} // namespace
-
-void SeedRandom(std::uint32_t seed) {
+// Seeds and warms up the game's generator.
+void StartSequence(std::uint32_t seed) {
     std::uint32_t s = seed == 0 ? 0xFFFFFFFFu : seed;
     for (std::uint32_t* word : {&state.x0, &state.x1, &state.x2, &state.x3, &state.c}) {
         s = XorShift(s);
         *word = s;
     }
     for (int i = 0; i < 19; ++i) RandomFloat();
+}
+
+} // namespace
+
+void SeedRandom(std::uint32_t seed) {
+    gameRun.running = false;
+    StartSequence(seed);
+}
+
+void SeedRandomFromClock(std::uint32_t terms) {
+    const std::uint32_t ticks = Clock().TickCount();
+    if (!GoesOn(gameRun, ticks)) StartSequence(ticks + terms);
 }
 
 double RandomFloat() {
@@ -50,11 +76,17 @@ std::int32_t RandomInt(std::int32_t min, std::int32_t max) {
 }
 
 void Randomize() {
-    runtimeSeed = Clock().TimeOfDayMs();
+    const std::uint32_t now = Clock().TimeOfDayMs();
+    if (!GoesOn(runtimeRun, now)) runtimeSeed = now;
 }
 
 std::int32_t Random(std::int32_t n) {
     runtimeSeed = runtimeSeed * 134775813u + 1u;
     if (n <= 0) return 0;
     return static_cast<std::int32_t>((std::uint64_t(runtimeSeed) * std::uint32_t(n)) >> 32);
+}
+
+void ForgetClockReadings() {
+    gameRun.running = false;
+    runtimeRun.running = false;
 }

@@ -1,5 +1,7 @@
 #include "core/system_clock.h"
 
+#include "core/random_numbers.h"
+
 #include <chrono>
 #include <thread>
 
@@ -35,4 +37,6 @@ SystemClock& Clock() {
 
 void SetClock(SystemClock* clock) {
     current = clock ? clock : &realClock;
+    // The readings of the old clock say nothing about the new one's.
+    ForgetClockReadings();
 }

@@ -3,7 +3,6 @@
 #include "core/countries.h"
 #include "core/location_codes.h"
 #include "core/random_numbers.h"
-#include "core/system_clock.h"
 #include "core/tier_rules.h"
 #include "core/unit_catalogue.h"
 #include "core/unit_type.h"
@@ -57,7 +56,7 @@ void ProducersFromBloc(u16 number, u8 leader) {
     }
     // One seed per type; the draws go on until each producer is a new candidate.
     std::array<bool, MaxCountries + 1> taken{};
-    SeedRandom(Clock().TickCount() + 13u + number * 2u);
+    SeedRandomFromClock(13u + number * 2u);
     for (int i = 1; i <= wanted; ++i) {
         int r;
         do r = RandomInt(1, count + 1);

@@ -3,7 +3,6 @@
 #include "core/countries.h"
 #include "core/game_clock.h"
 #include "core/random_numbers.h"
-#include "core/system_clock.h"
 
 #include <algorithm>
 #include <array>
@@ -80,13 +79,13 @@ u8 AssignRandomStatus(u8 status, u8 region) {
 
     Randomize();
     const u32 v = static_cast<u32>(Random(1000) + 1);
-    SeedRandom(Clock().TickCount() + v);
+    SeedRandomFromClock(v);
     const u8 k = candidates[static_cast<std::size_t>(RandomInt(0, static_cast<i32>(candidates.size())))];
 
     StartCrisis(k, status);
     if (status == StatusSanctions) {
         Delay(1);
-        SeedRandom(Clock().TickCount() + 300u * k);
+        SeedRandomFromClock(300u * k);
         Countries[k].StatusPartner = sanctioningPowers[static_cast<std::size_t>(RandomInt(0, 4))];
     }
     if (HasOpponent(status)) {
@@ -110,7 +109,7 @@ void EvolveCountryStatus(u8 country, u8& oldStatus, u8& newStatus, StatusChangeR
     CountryRecord& record = Countries[country];
     oldStatus = newStatus = record.Status;
     result = {};
-    SeedRandom(Clock().TickCount() + 3u * GameState.Minute + 5u * country + 10u * oldStatus);
+    SeedRandomFromClock(3u * GameState.Minute + 5u * country + 10u * oldStatus);
     const int r = RandomInt(1, 101);
     const StatusRoll roll = RollStatusChange(oldStatus, r);
     if (!roll.Changed) return;

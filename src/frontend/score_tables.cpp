@@ -6,6 +6,8 @@
 #include "frontend/file_bytes.h"
 #include "frontend/record_bytes.h"
 
+#include <filesystem>
+
 const ScoreRecord EmptyScoreRecord{};
 ScoreTableRecords ScoreTable;
 u8 ScoreTableNumber = 0;
@@ -58,11 +60,40 @@ void ReadScoreTable(int tableNumber) {
     ScoreTable = DecodeScoreTable(ReadFileBytes(ScoreTablePath(tableNumber), ScoreTableBytes).Bytes);
 }
 
-int InsertScore(int tableNumber) {
+bool ScoreTableFileDamaged(const std::string& path) {
+    const FileBytes file = ReadFileBytes(path, ScoreTableBytes);
+    if (file.Opened) return file.Bytes.size() < ScoreTableBytes;
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+namespace {
+
+constexpr int MostDamagedCopies = 1000;
+
+// Moves the file to the first free "damaged" name beside it and returns that name.
+std::string KeepDamagedCopy(const std::string& path) {
+    for (int copy = 1; copy <= MostDamagedCopies; ++copy) {
+        const std::string kept = path + ".damaged" + (copy == 1 ? "" : "." + std::to_string(copy));
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(kept, error))) continue;
+        std::filesystem::rename(path, kept, error);
+        if (error)
+            throw FileWriteError("Could not keep the damaged file \"" + path + "\" as \"" + kept +
+                                 "\": " + error.message() + ".");
+        return kept;
+    }
+    throw FileWriteError("Could not keep the damaged file \"" + path +
+                         "\": too many damaged copies beside it.");
+}
+
+} // namespace
+
+ScoreEntry InsertScore(int tableNumber) {
     const i32 score = GameState.MissionScore;
     int rank = 1;
     while (rank <= ScoreTableSize && ScoreTable[rank].Score >= score) ++rank;
-    if (rank > ScoreTableSize) return 0;
+    if (rank > ScoreTableSize) return {};
 
     ScoreTableRecords updated = ScoreTable;
     for (int k = ScoreTableSize; k > rank; --k) updated[k] = updated[k - 1];
@@ -73,10 +104,13 @@ int InsertScore(int tableNumber) {
     entry.Marker = ScoreEnteredMarker;
     entry.Days = static_cast<u16>(GameState.Day > 0 ? GameState.Day - 1 : 0);
     entry.Hour = GameState.Hour;
+    // A damaged file read as an empty table; it is kept, not written over.
+    const std::string path = ScoreTablePath(tableNumber);
+    ScoreEntry result{rank, ScoreTableFileDamaged(path) ? KeepDamagedCopy(path) : std::string()};
     // The table changes only once its file holds the new entry.
-    WriteFileAtomically(ScoreTablePath(tableNumber), EncodeScoreTable(updated));
+    WriteFileAtomically(path, EncodeScoreTable(updated));
     ScoreTable = updated;
-    return rank;
+    return result;
 }
 
 void WriteEmptyScoreTable(int tableNumber) {

@@ -39,11 +39,20 @@ std::string ScoreTablePath(int tableNumber);
 // Fills ScoreTable from table n's file. A missing or short file reads as an
 // empty table; bytes past the ten records are not read.
 void ReadScoreTable(int tableNumber);
+struct ScoreEntry {
+    int Rank = 0;            // the rank entered, 0 for none
+    std::string DamagedCopy; // where a damaged file of the table was kept, empty when none was
+};
 // Enters GameState's MissionScore into ScoreTable at the first rank whose
 // score is smaller, and rewrites table n's file (creating it when missing).
-// Returns the rank entered, or 0 when the score enters no rank (nothing is
-// written then). Throws FileWriteError when the file cannot be written.
-int InsertScore(int tableNumber);
+// Nothing is written when the score enters no rank. A file that is there but
+// cannot be read whole is first moved aside to a name of its own
+// ("SK101.OBJ.damaged", then ".damaged.2", ...), never over an earlier one.
+// Throws FileWriteError when the file cannot be written or moved aside.
+ScoreEntry InsertScore(int tableNumber);
+// Whether the file at the path is there but holds no whole table: shorter
+// than ten records, a folder, or unreadable.
+bool ScoreTableFileDamaged(const std::string& path);
 // Table n's file with ten empty records.
 void WriteEmptyScoreTable(int tableNumber);
 // An empty table for every mission of the list.

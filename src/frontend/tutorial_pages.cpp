@@ -19,6 +19,8 @@ struct PageRow {
 constexpr bool R = true, Y = false;
 
 // Every page's lines in slot order; lines lie on a 16-pixel step from the first.
+// A line too wide for the window goes on at a word's start on the next line of
+// its paragraph, or on a step of its own, so that no word is cut at the edge.
 constexpr PageRow Rows[] = {
     // The briefing: what the game is about and what the briefing shows.
     {5, 30, Heading, Y, "Generally, basic game tasks will be to:"},
@@ -42,8 +44,8 @@ constexpr PageRow Rows[] = {
     {10, 136, Small, Y, "- the story behind the mission"},
 
     {11, 40, Heading, Y, "MISSION OBJECTIVE"},
-    {11, 72, Heading, Y, "Your objective in this mission is to earn money"},
-    {11, 88, Heading, Y, "the more - the better."},
+    {11, 72, Heading, Y, "Your objective in this mission is to"},
+    {11, 88, Heading, Y, "earn money the more - the better."},
     {11, 152, Heading, Y, "You have time limit: 5 days"},
 
     {12, 40, Heading, Y, "YOUR INITIAL UNITS"},
@@ -51,7 +53,7 @@ constexpr PageRow Rows[] = {
     {12, 88, Small, Y, "your agency starts the mission with."},
     {12, 120, Small, Y, "Each card shows unit picture, rank"},
     {12, 136, Small, Y, "and its combat strength points."},
-    {12, 168, Small, Y, "Units travel with you as your escort."},
+    {12, 168, Small, Y, "Units travel with you unless posted at a station."},
 
     {13, 40, Heading, Y, "YOUR INITIAL STATIONS"},
     {13, 72, Small, Y, "Below your units are the stations"},
@@ -76,7 +78,8 @@ constexpr PageRow Rows[] = {
     {21, 88, Small, Y, "you are now in Panama (yellow target circle)"},
     {21, 120, Heading, Y, "WORLD SITUATION"},
     {21, 136, Small, Y, "Color of each country represents its current status."},
-    {21, 152, Small, Y, "Country status description is in the lower right map corner"},
+    {21, 152, Small, Y, "Country status description is"},
+    {21, 168, Small, Y, "in the lower right map corner"},
     {21, 184, Small, Y, "More detail view on world can be"},
     {21, 200, Small, Y, "done through continent maps"},
 
@@ -84,8 +87,8 @@ constexpr PageRow Rows[] = {
     {25, 40, Heading, Y, "CONTINENT MAP SCREEN"},
     {25, 72, Small, Y, "shows the countries of one continent"},
     {25, 88, Small, Y, "in more detail."},
-    {25, 120, Small, Y, "Point at a country to see its attributes,"},
-    {25, 136, Small, Y, "click it to travel there."},
+    {25, 120, Small, Y, "The map shows each country`s attributes;"},
+    {25, 136, Small, Y, "click a country to travel there."},
 
     {26, 40, Heading, Y, "COUNTRY ATTRIBUTES"},
     {26, 72, Heading, Y, "- Country Level - from 1 (poor) to 5 (wealthy)"},
@@ -104,7 +107,7 @@ constexpr PageRow Rows[] = {
     {27, 120, Small, Y, "- the speed of your plane(s)"},
     {27, 152, Heading, Y, "GAME TIME"},
     {27, 168, Small, Y, "The clock below shows the day and the time."},
-    {27, 184, Small, Y, "Every journey and action takes time,"},
+    {27, 184, Small, Y, "Every journey and every battle takes time,"},
     {27, 200, Small, Y, "so keep an eye on your time limit."},
 
     // The market.
@@ -128,15 +131,16 @@ constexpr PageRow Rows[] = {
     {31, 200, Heading, R, "Weight - (in Tons or Kilograms)"},
 
     {32, 38, Small, Y, "CARGO LOAD WINDOW"},
-    {32, 54, Small, Y, "shows the items in your cargo and"},
-    {32, 70, Small, Y, "the free cargo space of your plane(s)."},
+    {32, 54, Small, Y, "shows the goods in your cargo hold:"},
+    {32, 70, Small, Y, "what you paid and what this country offers."},
 
     {33, 40, Heading, Y, "WORLD MARKET WINDOW"},
     {33, 72, Small, Y, "- shows prices for marked item in other countries"},
     {33, 88, Small, Y, "  (only in countries where you have station)"},
     {33, 120, Small, Y, "- Tips:"},
-    {33, 136, Small, Y, "  - Rich countries are not interested for low rank weapons"},
-    {33, 152, Small, Y, "  - Poor countries are not interested for high rank items"},
+    {33, 136, Small, Y, "  - Rich countries are not interested for"},
+    {33, 152, Small, Y, "    low rank weapons"},
+    {33, 168, Small, Y, "  - Poor countries are not interested for high rank items"},
 
     {34, 20, Heading, Y, "BUTTONS"},
     {34, 52, 10, Y, "BUY - Buy selected item"},
@@ -174,8 +178,8 @@ constexpr PageRow Rows[] = {
     {42, 168, Heading, Y, "  enter the country"},
 
     {43, 40, Heading, Y, "Transfer Units to / from the Station"},
-    {43, 56, Heading, Y, "You can move units from your escort to station"},
-    {43, 72, Heading, Y, "and back (TRANSFER button)"},
+    {43, 56, Heading, Y, "You can move units from your escort to"},
+    {43, 72, Heading, Y, "station and back (TRANSFER button)"},
     {43, 104, Small, Y, "Station types have transfer limitations:"},
     {43, 120, Small, Y, "- Cell: human units only"},
     {43, 136, Small, Y, "- House: human units only"},
@@ -219,9 +223,10 @@ constexpr PageRow Rows[] = {
     {55, 72, Heading, Y, "Combat consist of max. 10 turns"},
     {55, 104, Heading, Y, "Your goal:"},
     {55, 120, Heading, Y, "(if you are attacker:)"},
-    {55, 136, Heading, Y, "reach and destroy enemy target (right rectangle)"},
-    {55, 168, Heading, Y, "(if you are defender:)"},
-    {55, 184, Heading, Y, "defend yourself for 10 turns"},
+    {55, 136, Heading, Y, "reach and destroy enemy target"},
+    {55, 152, Heading, Y, "(right rectangle)"},
+    {55, 184, Heading, Y, "(if you are defender:)"},
+    {55, 200, Heading, Y, "defend yourself for 10 turns"},
 
     {56, 40, Heading, Y, "COMBAT MOVEMENT"},
     {56, 56, Heading, Y, "Only Front-line units (units on fields "},
@@ -230,8 +235,8 @@ constexpr PageRow Rows[] = {
     {56, 120, Heading, Y, "moves 1 field in the direction of enemy."},
     {56, 136, Heading, Y, "Units behind frontline stay inactive."},
     {56, 168, Heading, Y, "You can rotate or move them to the frontline"},
-    {56, 184, Heading, Y, "before any combat turn."},
-    {56, 200, Heading, Y, "Player can rotate his units between blue fields."},
+    {56, 184, Heading, Y, "before any combat turn. Player can rotate"},
+    {56, 200, Heading, Y, "his units between blue fields."},
 
     {60, 40, Heading, Y, "END OF TUTORIAL"},
     {60, 72, Heading, Y, "Now you should be familiar with the"},

@@ -4,6 +4,7 @@
 #include "campaign_world_fixture.h"
 #include "core/agency_profit.h"
 #include "core/combat_setup.h"
+#include "core/random_numbers.h"
 #include "core/scenario_record.h"
 
 #include <functional>
@@ -67,16 +68,24 @@ class DayCycleTest : public CampaignWorldTest {
         }
         EnemyMovementLog[0].Group = n;
     }
-    // The day's move of a group is drawn from the clock: find where group 1
-    // goes today and put the agency and a station there.
+    // The day's move of a group is drawn from the clock, after the day's
+    // other draws: find where group 1 goes today by a day run beforehand, and
+    // put the agency and a station there. Neither changes a draw before the
+    // move, so the day replays it once the clock's moment starts afresh.
     u8 AgencyAndStationWhereTheGroupGoes() {
-        screens.calls.clear();
         GameState.MissionResult = 0;
         EnemyGroups.Fill(EnemyGroup{});
         Group(1, Denmark);
         const auto groups = EnemyGroups;
-        MoveEnemyGroups(0);
+        const auto onBattle = screens.onBattle;
+        screens.onBattle = nullptr;
+        ForgetClockReadings();
+        RunNewDay();
         const u8 to = EnemyMovementLog[1].To;
+        ForgetClockReadings();
+        screens.onBattle = onBattle;
+        screens.calls.clear();
+        GameState.MissionResult = 0;
         EnemyGroups = groups;
         if (Countries[to].AgencyStationSlot == 0) PutStation(to, 2);
         GameState.CurrentCountry = to;

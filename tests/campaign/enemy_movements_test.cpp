@@ -1,6 +1,7 @@
 #include "campaign/enemy_movements.h"
 #include "campaign_world_fixture.h"
 #include "core/countries.h"
+#include "core/random_numbers.h"
 
 #include <algorithm>
 #include <vector>
@@ -138,6 +139,7 @@ TEST_F(EnemyMovementsTest, PlacementFromACodeIsTheCountryPickOfThatCode) {
         for (int moment = 1; moment <= 20; ++moment) {
             NextMoment(static_cast<u32>(moment));
             const u8 expected = PickRandomCountry(code, 0);
+            ForgetClockReadings(); // the move draws at the same moment, started afresh
             EnemyGroups.Fill(EnemyGroup{});
             Group(1, code, 0);
             MoveEnemyGroups(1);

@@ -36,6 +36,19 @@ TEST_F(DemandAmountTest, CustomsAndCriminalsDemand) {
     EXPECT_EQ(ComputeDemandAmount(43, 5), 24000); // never more than the cash
 }
 
+TEST_F(DemandAmountTest, CriminalsTakeAllOfALargeCash) {
+    // A share above one of a cash near the 32-bit limit is still capped at the cash.
+    Countries[5].Ratings[1] = 1;
+    Countries[5].Ratings[2] = 1;
+    for (const u8 threat : {3, 4}) {
+        GameState.ThreatLevel = threat;
+        for (const i32 cash : {2147483647, 2147480000, 2000000000}) {
+            GameState.Cash = cash;
+            EXPECT_EQ(ComputeDemandAmount(43, 5), cash) << "threat " << int(threat);
+        }
+    }
+}
+
 TEST_F(DemandAmountTest, LootAndContractRanges) {
     struct Case {
         u8 rating, status;

@@ -1,5 +1,6 @@
 #include "core/countries.h"
 #include "core/game_setup.h"
+#include "core/random_numbers.h"
 #include "core/system_clock.h"
 
 #include <gtest/gtest.h>
@@ -188,10 +189,17 @@ TEST_F(CountriesTest, PickRandomCountryPerCode) {
         EXPECT_EQ(PickSet(static_cast<u8>(code)), (std::set<int>{0})) << code;
 }
 
-TEST_F(CountriesTest, PickRandomCountryRepeatsOnTheSameClock) {
+TEST_F(CountriesTest, PickRandomCountryGoesOnDrawingOnTheSameClock) {
     fake.ticks = 123456;
-    const u8 first = PickRandomCountry(201, 0);
-    EXPECT_EQ(PickRandomCountry(201, 0), first);
+    fake.timeOfDay = 0;
+    ForgetClockReadings();
+    const u8 first = PickRandomCountry(250, 0);
+    std::set<int> seen;
+    for (int i = 0; i < 400; ++i) seen.insert(PickRandomCountry(201, 0));
+    EXPECT_EQ(seen.size(), 28u) << "every country of Europe";
+    // The same moment, started afresh, gives the same first pick.
+    ForgetClockReadings();
+    EXPECT_EQ(PickRandomCountry(250, 0), first);
 }
 
 // The lowest and highest attitude one country gets over many clock readings.

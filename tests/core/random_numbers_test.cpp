@@ -48,18 +48,56 @@ TEST(RuntimeRandom, LinearCongruentialFromTimeOfDay) {
     FakeClock fake;
     fake.timeOfDay = 1000;
     SetClock(&fake);
+    ForgetClockReadings();
     Randomize();
     // seed 1000 -> 1000 * 134775813 + 1, taken modulo 2^32.
     const std::uint32_t next = 1000u * 134775813u + 1u;
     EXPECT_EQ(Random(1000), static_cast<int>((std::uint64_t(next) * 1000u) >> 32));
-    // The same time of day replays the same draws.
+    // While the time of day stands still, Randomize goes on with the sequence.
+    Randomize();
+    const std::uint32_t after = next * 134775813u + 1u;
+    EXPECT_EQ(Random(1000), static_cast<int>((std::uint64_t(after) * 1000u) >> 32));
+    // A new time of day starts it again, and so does the old one after it.
+    fake.timeOfDay = 2000;
+    Randomize();
+    EXPECT_EQ(Random(1000), static_cast<int>((std::uint64_t(2000u * 134775813u + 1u) * 1000u) >> 32));
+    fake.timeOfDay = 1000;
     Randomize();
     const int first = Random(117);
     const int second = Random(117);
+    ForgetClockReadings();
     Randomize();
     EXPECT_EQ(Random(117), first);
     EXPECT_EQ(Random(117), second);
     EXPECT_EQ(Random(0), 0);
+    SetClock(nullptr);
+}
+
+// The game's generator seeded from the tick count: the first seed on a
+// reading follows the decision's formula, later ones go on with its sequence.
+TEST(RandomInt, ClockSeedsGoOnWhileTheTickCountStandsStill) {
+    FakeClock fake;
+    fake.ticks = 5000;
+    SetClock(&fake);
+    ForgetClockReadings();
+    auto rolls = [] {
+        std::vector<int> r;
+        for (int i = 0; i < 5; ++i) r.push_back(RandomInt(1, 101));
+        return r;
+    };
+    SeedRandomFromClock(7);
+    const std::vector<int> first = rolls();
+    SeedRandomFromClock(7);
+    const std::vector<int> second = rolls();
+    SeedRandom(5007);
+    EXPECT_EQ(rolls(), first);
+    EXPECT_NE(second, first);
+    // A given seed ends the clock's sequence: the next clock seed starts anew.
+    SeedRandomFromClock(7);
+    EXPECT_EQ(rolls(), first);
+    fake.ticks = 4999;
+    SeedRandomFromClock(8);
+    EXPECT_EQ(rolls(), first);
     SetClock(nullptr);
 }
 

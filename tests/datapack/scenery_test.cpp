@@ -1,27 +1,8 @@
 // The pictures that text or a mirror lies on: the encounter dialog's lines
 // stay readable on their pictures, and the central bank looks the same from
 // either side of a battle.
+#include "contrast.h"
 #include "game_folder_fixture.h"
-
-#include <QColor>
-#include <cmath>
-
-namespace {
-
-double Luminance(QRgb pixel) {
-    auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
-}
-
-// How far apart two luminances stand, as readers of text judge it.
-double Contrast(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-} // namespace
 
 TEST_F(GameFolderTest, TheEncounterDialogsLinesStandOutFromTheirPictures) {
     const double black = 0.0, yellow = Luminance(qRgb(255, 255, 0));

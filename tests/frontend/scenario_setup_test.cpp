@@ -4,6 +4,7 @@
 #include "core/countries.h"
 #include "core/game_setup.h"
 #include "core/location_codes.h"
+#include "core/random_numbers.h"
 #include "core/scenario_record.h"
 #include "core/system_clock.h"
 #include "core/unit_catalogue.h"
@@ -82,11 +83,19 @@ void ExpectMissionOf(const ScenarioRecord& s, u8 index) {
     EXPECT_EQ(GameState.WorldAttitudeBias, s.AttitudeBias);
 
     // The n-th station entry is the n-th station, in a country of its code
-    // that had none and stood at -30 or better.
+    // that had none and stood at -30 or better; a code without such a country
+    // places nothing.
     std::set<u8> stationCountries;
+    auto anyTakes = [&](u16 code) {
+        for (int k = 1; k <= countryCount; ++k)
+            if (InCode(code, static_cast<u8>(k)) && !stationCountries.count(static_cast<u8>(k)) &&
+                Countries[k].Attitude >= -30)
+                return true;
+        return false;
+    };
     int entries = 0;
     for (const ScenarioStationEntry& entry : s.StationEntries) {
-        if (entry.Type == 0) continue;
+        if (entry.Type == 0 || (entry.Location > 150 && !anyTakes(entry.Location))) continue;
         const StationRecord& station = Stations[++entries];
         EXPECT_EQ(station.Type, entry.Type) << "station " << entries;
         EXPECT_TRUE(InCode(entry.Location, station.Country))
@@ -277,14 +286,18 @@ TEST_F(ScenarioSetupTest, StationsOfOneRegionSpreadOverIt) {
 }
 
 TEST_F(ScenarioSetupTest, AttitudeEntryWithoutValueChangesNothing) {
+    // The same moment started afresh, once without entries and once with
+    // entries that name no value.
     ScenarioRecord& s = SpareMission();
     s.AttitudeBias = 25;
-    s.AttitudeEntries[1] = {201, 0};
-    s.AttitudeEntries[2] = {9, 0};
-    GameState.WorldAttitudeBias = 25;
-    RandomizeCountryAttitudes();
+    ForgetClockReadings();
+    SetupScenario(SpareSlot);
     std::map<int, i8> drawn;
     for (int k = 1; k <= GameState.CountryCount; ++k) drawn[k] = Countries[k].Attitude;
+    ResetGameData();
+    s.AttitudeEntries[1] = {201, 0};
+    s.AttitudeEntries[2] = {9, 0};
+    ForgetClockReadings();
     SetupScenario(SpareSlot);
     for (int k = 1; k <= GameState.CountryCount; ++k) EXPECT_EQ(Countries[k].Attitude, drawn[k]) << k;
 
@@ -375,6 +388,7 @@ TEST_F(ScenarioSetupTest, ASecondMissionKeepsNothingOfTheFirst) {
         clock.ticks = start.ticks;
         clock.timeOfDay = start.timeOfDay;
         clock.monotonic = start.monotonic;
+        ForgetClockReadings();
         ResetGameData();
         SetupScenario(index);
     };

@@ -41,7 +41,7 @@ class ScoreTables : public ::testing::Test {
 
     int Enter(i32 score) {
         GameState.MissionScore = score;
-        return InsertScore(Table);
+        return InsertScore(Table).Rank;
     }
 
     TemporaryGameFolder folder{"scores"};
@@ -148,6 +148,59 @@ TEST_F(ScoreTables, MissingShortOrOddFilesReadSafely) {
 
     bytes.resize(ScoreTableBytes - 1);
     for (const ScoreRecord& r : DecodeScoreTable(bytes)) EXPECT_EQ(r, EmptyScoreRecord);
+}
+
+TEST_F(ScoreTables, ADamagedFileIsKeptBesideTheNewTableNeverOverAnEarlierCopy) {
+    const std::string path = ScoreTablePath(Table);
+    const std::vector<u8> first(100, 7), second(ScoreTableBytes - 1, 9);
+    WriteBytes(path, first);
+    ReadScoreTable(Table);
+    GameState.MissionScore = 500;
+    ScoreEntry entry = InsertScore(Table);
+    EXPECT_EQ(entry.Rank, 1);
+    EXPECT_EQ(entry.DamagedCopy, path + ".damaged");
+    EXPECT_EQ(ReadBytes(path + ".damaged"), first);
+    ScoreTable.Fill(EmptyScoreRecord);
+    ReadScoreTable(Table);
+    EXPECT_EQ(ScoreTable[1].Score, 500);
+
+    // A whole table is rewritten in place.
+    GameState.MissionScore = 400;
+    EXPECT_EQ(InsertScore(Table).DamagedCopy, "");
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged.2"));
+
+    // A second damaged file takes the next name; an empty file is damaged too.
+    for (const std::vector<u8>& bytes : {second, std::vector<u8>{}}) {
+        WriteBytes(path, bytes);
+        ReadScoreTable(Table);
+        entry = InsertScore(Table);
+        EXPECT_EQ(entry.Rank, 1);
+        EXPECT_EQ(ReadBytes(entry.DamagedCopy), bytes);
+    }
+    EXPECT_EQ(entry.DamagedCopy, path + ".damaged.3");
+    EXPECT_EQ(ReadBytes(path + ".damaged"), first);
+    EXPECT_EQ(ReadBytes(path + ".damaged.2"), second);
+}
+
+TEST_F(ScoreTables, OnlyAFileThatIsThereButNotWholeIsDamaged) {
+    const std::string path = ScoreTablePath(Table);
+    EXPECT_FALSE(ScoreTableFileDamaged(path)); // missing
+    WriteTable({100});
+    EXPECT_FALSE(ScoreTableFileDamaged(path));
+    std::vector<u8> longer = ReadBytes(path);
+    longer.push_back(1); // bytes past the ten records are not read
+    WriteBytes(path, longer);
+    EXPECT_FALSE(ScoreTableFileDamaged(path));
+    longer.resize(ScoreTableBytes - 1);
+    WriteBytes(path, longer);
+    EXPECT_TRUE(ScoreTableFileDamaged(path));
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path);
+    EXPECT_TRUE(ScoreTableFileDamaged(path));
+    // A score that enters no rank moves nothing.
+    GameState.MissionScore = 0;
+    EXPECT_EQ(InsertScore(Table).Rank, 0);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
 TEST_F(ScoreTables, AnEmptyTableIsTenEmptyRecords) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -28,14 +30,14 @@ TEST(TutorialPages, EveryPageHasItsLineCountFirstLineAndLayout) {
         {12, 6, "YOUR INITIAL UNITS", 40},
         {13, 7, "YOUR INITIAL STATIONS", 40},
         {20, 7, "This is a main World Map Screen", 40},
-        {21, 9, "YOUR CURRENT SITUATION", 40},
+        {21, 10, "YOUR CURRENT SITUATION", 40}, // one line wrapped
         {25, 5, "CONTINENT MAP SCREEN", 40},
         {26, 8, "COUNTRY ATTRIBUTES", 40},
         {27, 10, "YOU & YOUR AGENCY DATA", 40},
         {30, 8, "COUNTRY MARKET", 40},
         {31, 9, "COUNTRY MARKET WINDOW", 40},
         {32, 3, "CARGO LOAD WINDOW", 38},
-        {33, 6, "WORLD MARKET WINDOW", 40},
+        {33, 7, "WORLD MARKET WINDOW", 40}, // one line wrapped
         {34, 9, "BUTTONS", 20},
         {40, 8, "You can build stations anywhere in the", 40},
         {41, 7, "STATION ATTRIBUTES", 40},
@@ -45,7 +47,7 @@ TEST(TutorialPages, EveryPageHasItsLineCountFirstLineAndLayout) {
         {51, 8, "COMBAT TYPES", 40},
         {52, 4, "COMBAT UNIT", 40},
         {53, 7, "DEPLOYMENT", 40},
-        {55, 7, "COMBAT VICTORY", 40},
+        {55, 8, "COMBAT VICTORY", 40}, // one line wrapped
         {56, 9, "COMBAT MOVEMENT", 40},
         {60, 6, "END OF TUTORIAL", 40},
     };
@@ -106,6 +108,54 @@ TEST(TutorialPages, TellingPagesKeepTheirSizesColoursAndExactWords) {
     int red = 0;
     for (const TutorialLine& line : TutorialPageText(31)) red += line.Red;
     EXPECT_EQ(red, 3);
+}
+
+// Lines too wide for the window go on at a word's start on a later line: the
+// page still reads its text word for word, in its order.
+TEST(TutorialPages, WrappedPagesKeepTheirWords) {
+    const std::pair<i32, std::string_view> pages[] = {
+        {11, "MISSION OBJECTIVE Your objective in this mission is to earn money the more - the better. "
+             "You have time limit: 5 days"},
+        {21, "YOUR CURRENT SITUATION Currently, you have stations in USA, Russia and Panama and you are now "
+             "in Panama (yellow target circle) WORLD SITUATION Color of each country represents its current "
+             "status. Country status description is in the lower right map corner More detail view on world "
+             "can be done through continent maps"},
+        {33, "WORLD MARKET WINDOW - shows prices for marked item in other countries (only in countries where "
+             "you have station) - Tips: - Rich countries are not interested for low rank weapons - Poor "
+             "countries are not interested for high rank items"},
+        {43, "Transfer Units to / from the Station You can move units from your escort to station and back "
+             "(TRANSFER button) Station types have transfer limitations: - Cell: human units only - House: "
+             "human units only - Building: can`t contain plane/helicopter units - Complex: can`t contain "
+             "plane units - Base: no limitations"},
+        {55, "COMBAT VICTORY Combat consist of max. 10 turns Your goal: (if you are attacker:) reach and "
+             "destroy enemy target (right rectangle) (if you are defender:) defend yourself for 10 turns"},
+        {56,
+         "COMBAT MOVEMENT Only Front-line units (units on fields closest to enemy) move and attack enemy. "
+         "On each turn, front line unit automatically moves 1 field in the direction of enemy. Units "
+         "behind frontline stay inactive. You can rotate or move them to the frontline before any combat "
+         "turn. Player can rotate his units between blue fields."},
+    };
+    for (const auto& [page, text] : pages) {
+        std::string words;
+        for (const TutorialLine& line : TutorialPageText(page)) {
+            std::istringstream in{std::string(line.Text)};
+            for (std::string word; in >> word;) words += (words.empty() ? "" : " ") + word;
+        }
+        EXPECT_EQ(words, text) << page;
+    }
+}
+
+// The pages promise nothing the game does not do:
+// pointing at a country shows no attributes, the cargo window shows no free
+// space, trading takes no time, and units posted at a station stay there.
+TEST(TutorialPages, NoLinePromisesWhatTheGameDoesNotDo) {
+    const std::pair<i32, std::string_view> untrue[] = {{25, "Point at a country"},
+                                                       {32, "free cargo"},
+                                                       {27, "and action takes time"},
+                                                       {12, "Units travel with you as your escort."}};
+    for (const auto& [page, words] : untrue)
+        for (const TutorialLine& line : TutorialPageText(page))
+            EXPECT_EQ(line.Text.find(words), std::string_view::npos) << page << ": " << line.Text;
 }
 
 TEST(TutorialPages, PagesOutsideTheTableHaveNoText) {

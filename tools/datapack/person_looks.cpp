@@ -191,9 +191,10 @@ void Dress(PortraitLook& look, Dice& dice, int category, int sub, int number) {
     case 53: { // police
         look.Dress = Outfit::PoliceShirt;
         const QColor shirts[] = {{150, 180, 214}, {46, 58, 96}, {228, 230, 232}, {70, 80, 90}};
-        look.Cloth = dice.Pick(shirts).lighter(90 + dice.Below(25));
+        // The shirt goes by the type's place in the ranks, so neighbouring ranks never share one.
+        look.Cloth = shirts[number % 4].lighter(90 + dice.Below(25));
         look.Hat = Headgear::PoliceCap;
-        look.HatColour = dice.Chance(0.7) ? QColor(30, 36, 62) : QColor(236, 236, 238);
+        look.HatColour = (number / 4) % 3 != 0 ? QColor(30, 36, 62) : QColor(236, 236, 238);
         look.Tie = Hue(number, 11, 50, 45);
         look.Brow = -0.2;
         Backdrop(look, dice, 220, 120);

@@ -1,5 +1,10 @@
 #include "scenery.h"
 
+#include "flight_pictures.h"
+#include "money_pictures.h"
+#include "scenery_paint.h"
+#include "screen_backgrounds.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,108 +13,6 @@
 #include <functional>
 
 namespace {
-
-// Repeatable pseudo-random numbers for the drawings.
-class Dice {
-  public:
-    explicit Dice(std::uint32_t seed) : state_(seed * 2654435761u + 1) {}
-    int Next(int n) {
-        state_ = state_ * 1664525u + 1013904223u;
-        return static_cast<int>((state_ >> 8) % static_cast<std::uint32_t>(n));
-    }
-
-  private:
-    std::uint32_t state_;
-};
-
-std::uint32_t Seed(const std::string& text) {
-    std::uint32_t h = 2166136261u;
-    for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
-}
-
-QFont Font(int pixels, bool bold = true) {
-    QFont font("Liberation Sans");
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void Sky(QPainter& p, int w, int h, QColor top, QColor bottom) {
-    QLinearGradient g(0, 0, 0, h);
-    g.setColorAt(0, top);
-    g.setColorAt(1, bottom);
-    p.fillRect(0, 0, w, h, g);
-}
-
-void Clouds(QPainter& p, int w, int h, Dice& dice) {
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 14; ++i) {
-        const int x = dice.Next(w), y = dice.Next(std::max(1, h / 2)), r = 10 + dice.Next(30);
-        p.setBrush(QColor(255, 255, 255, 40 + dice.Next(60)));
-        for (int k = 0; k < 4; ++k) p.drawEllipse(QPoint(x + k * r / 2, y + (k % 2) * r / 4), r, r / 2);
-    }
-}
-
-void Skyline(QPainter& p, int w, int h, Dice& dice, QColor colour, int base) {
-    p.setPen(Qt::NoPen);
-    for (int x = 0; x < w;) {
-        const int bw = 14 + dice.Next(40), bh = h / 8 + dice.Next(h / 3 + 1);
-        p.setBrush(colour);
-        p.drawRect(x, base - bh, bw, bh + (h - base));
-        p.setBrush(QColor(255, 220, 120, 150));
-        for (int wy = base - bh + 6; wy < base - 6; wy += 9)
-            for (int wx = x + 4; wx < x + bw - 4; wx += 7)
-                if (dice.Next(3) == 0) p.drawRect(wx, wy, 3, 4);
-        x += bw + dice.Next(4);
-    }
-}
-
-void Hills(QPainter& p, int w, int h, Dice& dice, QColor colour, int base) {
-    QPainterPath path(QPointF(0, h));
-    for (int x = 0; x <= w; x += 20) path.lineTo(x, base - dice.Next(h / 6 + 1));
-    path.lineTo(w, h);
-    path.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    p.drawPath(path);
-}
-
-void Plane(QPainter& p, double x, double y, double size, QColor colour, bool facingLeft = false) {
-    p.save();
-    p.translate(x, y);
-    if (facingLeft) p.scale(-1, 1);
-    p.scale(size / 40.0, size / 40.0);
-    p.setPen(QPen(colour.darker(180), 1));
-    p.setBrush(colour);
-    p.drawRoundedRect(QRectF(-20, -3, 40, 6), 3, 3);
-    p.drawPolygon(QPolygonF({QPointF(-2, 0), QPointF(-10, -14), QPointF(-6, -14), QPointF(6, 0)}));
-    p.drawPolygon(QPolygonF({QPointF(-2, 0), QPointF(-10, 14), QPointF(-6, 14), QPointF(6, 0)}));
-    p.drawPolygon(QPolygonF({QPointF(-18, 0), QPointF(-22, -8), QPointF(-16, -2)}));
-    p.restore();
-}
-
-void Vignette(QPainter& p, int w, int h) {
-    QRadialGradient g(w / 2.0, h / 2.0, std::max(w, h) * 0.7);
-    g.setColorAt(0.6, QColor(0, 0, 0, 0));
-    g.setColorAt(1, QColor(0, 0, 0, 140));
-    p.fillRect(0, 0, w, h, g);
-}
-
-// A lattice tower over the skyline.
-void Tower(QPainter& p, int w, int h) {
-    const double base = h, top = h * 0.25, x = w * 0.72;
-    p.setPen(QPen(QColor(20, 20, 35), 2));
-    p.setBrush(QColor(20, 20, 35));
-    p.drawPolygon(
-        QPolygonF({QPointF(x - 40, base), QPointF(x - 4, top), QPointF(x + 4, top), QPointF(x + 40, base)}));
-    // The arch between its legs shows the sky.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(226, 128, 72));
-    p.drawChord(QRectF(x - 26, base - 44, 52, 88), 0, 180 * 16);
-    p.setPen(QPen(QColor(20, 20, 35), 1));
-    for (double y = top + 20; y < base; y += 18) p.drawLine(QPointF(x - 30, y), QPointF(x + 30, y));
-}
 
 // A bank's front: steps, columns, a door and a coin in the pediment. The
 // battle mirrors it for the opponent's side, so it is the same both ways
@@ -169,6 +72,24 @@ void TextPane(QPainter& p, QColor tone) {
     p.drawRoundedRect(QRectF(3.5, 22.5, 349, 138), 8, 8);
 }
 
+// The coup, espionage and elimination pictures carry their briefing in
+// yellow: its two heading lines at the top and five lines from y 122 (132)
+// down, on bands of shade that keep the scene showing through.
+void BriefingShade(QPainter& p, int, int) {
+    DarkScrim(p, QRectF(4, 10, 348, 34), 150, 6);
+    DarkScrim(p, QRectF(4, 122, 348, 90), 150, 6);
+}
+
+void BankAtNight(QPainter& p, int w, int h) {
+    Bank(p, w, h);
+    BriefingShade(p, w, h);
+}
+
+void ScopeAtDusk(QPainter& p, int w, int h) {
+    Scope(p, w, h);
+    BriefingShade(p, w, h);
+}
+
 void LightPane(QPainter& p, int, int) {
     TextPane(p, QColor(236, 232, 220));
 }
@@ -178,79 +99,117 @@ void MiddlePane(QPainter& p, int, int) {
 }
 
 // The scenes of the backgrounds.
-enum class Scene { Dusk, City, Night, Land, Office, Money, Sky, Steel, Palace };
+enum class Scene { Dusk, City, Night, Land, Money, Sky, Steel, Palace };
 
 QImage DrawScene(Scene scene, int w, int h, const std::string& name) {
     QImage image(w, h, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    Dice dice(Seed(name));
+    SceneDice dice(Seed(name));
     switch (scene) {
-    case Scene::Dusk:
-        Sky(p, w, h, QColor(40, 50, 110), QColor(230, 130, 70));
-        Clouds(p, w, h, dice);
-        Skyline(p, w, h, dice, QColor(30, 30, 50), h);
-        break;
-    case Scene::City:
-        Sky(p, w, h, QColor(120, 150, 190), QColor(200, 200, 210));
-        Skyline(p, w, h, dice, QColor(90, 95, 110), h * 3 / 4);
-        Skyline(p, w, h, dice, QColor(50, 55, 70), h);
-        break;
-    case Scene::Night:
-        Sky(p, w, h, QColor(5, 10, 40), QColor(40, 30, 70));
-        for (int i = 0; i < w * h / 900; ++i)
-            p.fillRect(dice.Next(w), dice.Next(h / 2), 1, 1, QColor(230, 230, 255));
-        Skyline(p, w, h, dice, QColor(15, 15, 25), h);
-        break;
-    case Scene::Land:
-        Sky(p, w, h, QColor(150, 190, 230), QColor(230, 220, 190));
-        Hills(p, w, h, dice, QColor(120, 130, 80), h * 2 / 3);
-        Hills(p, w, h, dice, QColor(90, 100, 55), h * 5 / 6);
-        break;
-    case Scene::Office: {
-        QLinearGradient wall(0, 0, w, h);
-        wall.setColorAt(0, QColor(90, 70, 50));
-        wall.setColorAt(1, QColor(40, 30, 25));
-        p.fillRect(0, 0, w, h, wall);
-        p.setPen(QPen(QColor(120, 95, 70), 1));
-        for (int x = 0; x < w; x += 40) p.drawLine(x, 0, x, h);
-        p.fillRect(w / 10, h / 8, w / 3, h / 3, QColor(70, 110, 150));
-        p.setPen(QPen(QColor(160, 130, 80), 6));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(w / 10, h / 8, w / 3, h / 3);
-        Vignette(p, w, h);
+    case Scene::Dusk: {
+        PaintSky(p, QRect(0, 0, w, h),
+                 {{0, QColor(24, 26, 70)},
+                  {0.55, QColor(110, 60, 96)},
+                  {0.85, QColor(226, 124, 72)},
+                  {1, QColor(246, 170, 96)}});
+        PaintClouds(p, QRect(0, h / 6, w, h / 3), 4, QColor(70, 44, 90, 100), QColor(230, 130, 90, 120),
+                    dice);
+        SkylineStyle city{
+            QColor(30, 24, 46), QColor(110, 60, 70), QColor(255, 200, 120, 200), h / 8, h / 3, 10, 30, 4};
+        PaintSkyline(p, 0, w, h, h, city, dice);
         break;
     }
+    case Scene::City: {
+        PaintSky(p, QRect(0, 0, w, h), {{0, QColor(110, 140, 184)}, {1, QColor(206, 204, 210)}});
+        PaintClouds(p, QRect(0, 0, w, h / 3), 3, QColor(230, 234, 240, 90), QColor(255, 255, 255, 110), dice);
+        SkylineStyle far{
+            QColor(120, 126, 142), QColor(170, 170, 180), QColor(230, 230, 220, 90), h / 6, h / 2, 10, 26, 6};
+        PaintSkyline(p, 0, w, h * 3 / 4, h, far, dice);
+        SkylineStyle near{
+            QColor(58, 62, 78), QColor(110, 110, 120), QColor(240, 220, 160, 120), h / 8, h / 3, 14, 34, 5};
+        PaintSkyline(p, 0, w, h, h, near, dice);
+        break;
+    }
+    case Scene::Night: {
+        PaintSky(p, QRect(0, 0, w, h), {{0, QColor(4, 8, 30)}, {1, QColor(40, 30, 70)}});
+        PaintStars(p, QRect(0, 0, w, h / 2), w * h / 600, dice);
+        SkylineStyle city{
+            QColor(14, 14, 26), QColor(40, 36, 60), QColor(255, 200, 110, 220), h / 8, h / 2, 10, 30, 3};
+        PaintSkyline(p, 0, w, h, h, city, dice);
+        break;
+    }
+    case Scene::Land:
+        PaintSky(p, QRect(0, 0, w, h),
+                 {{0, QColor(110, 160, 214)}, {0.6, QColor(200, 210, 214)}, {1, QColor(230, 220, 190)}});
+        PaintClouds(p, QRect(0, 0, w, h / 3), 3, QColor(240, 240, 245, 90), QColor(255, 255, 255, 120), dice);
+        PaintHills(p, QRect(0, h / 2, w, h / 2), h * 2 / 3, QColor(70, 84, 40), QColor(140, 150, 120), 3,
+                   dice);
+        break;
     case Scene::Money: {
-        Sky(p, w, h, QColor(20, 70, 40), QColor(10, 35, 20));
-        p.setPen(QPen(QColor(60, 130, 80, 120), 1));
-        for (int x = -h; x < w; x += 12) p.drawLine(x, 0, x + h, h);
-        p.setFont(Font(std::max(12, h / 3)));
-        p.setPen(QColor(90, 170, 110, 90));
-        p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, "$");
+        // Dark green engraved paper, as the back of a banknote seen close.
+        QLinearGradient paper(0, 0, w, h);
+        paper.setColorAt(0, QColor(24, 74, 44));
+        paper.setColorAt(1, QColor(8, 34, 20));
+        p.fillRect(0, 0, w, h, paper);
+        Guilloche(p, QRectF(0, 0, w, h), QColor(110, 190, 130, 50), std::max(4, h / 10));
+        p.setPen(QPen(QColor(120, 190, 130, 90), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(2.5, 2.5, w - 5, h - 5));
+        if (h > 60) {
+            const QPointF centre(w / 2.0, h * 0.62);
+            for (double r : {h * 0.26, h * 0.2}) p.drawEllipse(centre, r * 1.2, r);
+            p.setFont(SceneryFont(static_cast<int>(h * 0.26)));
+            p.setPen(QColor(110, 180, 120, 110));
+            p.drawText(QRectF(centre.x() - h * 0.3, centre.y() - h * 0.2, h * 0.6, h * 0.4), Qt::AlignCenter,
+                       "$");
+        }
         break;
     }
     case Scene::Sky:
-        Sky(p, w, h, QColor(40, 90, 170), QColor(170, 200, 235));
-        Clouds(p, w, h, dice);
-        Clouds(p, w, h, dice);
+        PaintSky(p, QRect(0, 0, w, h), {{0, QColor(34, 80, 160)}, {1, QColor(176, 204, 236)}});
+        PaintClouds(p, QRect(0, 0, w, h), 6, QColor(220, 230, 245, 110), QColor(255, 255, 255, 150), dice);
         break;
-    case Scene::Steel: {
-        Sky(p, w, h, QColor(100, 105, 115), QColor(55, 58, 66));
-        p.setPen(QPen(QColor(140, 145, 155), 1));
-        for (int y = 0; y < h; y += 24)
-            for (int x = (y / 24) % 2 * 12; x < w; x += 24) p.drawEllipse(QPoint(x, y), 1, 1);
+    case Scene::Steel: PaintSteel(p, QRect(0, 0, w, h), QColor(80, 84, 94), 48, dice); break;
+    case Scene::Palace: {
+        // The presidential palace at sunset: a domed hall behind a colonnade,
+        // flags on the roof, searchlights and the crowd in the square.
+        PaintSky(p, QRect(0, 0, w, h),
+                 {{0, QColor(60, 26, 36)}, {0.6, QColor(170, 80, 50)}, {1, QColor(226, 140, 70)}});
+        for (double angle : {-0.5, 0.35})
+            PaintGlow(p, QPointF(w / 2.0 + angle * w, h * 0.2), h * 0.35, QColor(255, 230, 180, 40));
+        const double left = w * 0.18, right = w * 0.82, top = h * 0.5;
+        QLinearGradient stone(left, 0, right, 0);
+        stone.setColorAt(0, QColor(120, 90, 70));
+        stone.setColorAt(1, QColor(60, 42, 36));
+        p.setPen(Qt::NoPen);
+        p.setBrush(stone);
+        p.drawEllipse(QPointF(w / 2.0, top), w / 8.0, h / 6.0); // the dome
+        p.drawRect(QRectF(w / 2.0 - 3, top - h / 6.0 - 14, 6, 14));
+        p.drawRect(QRectF(left, top, right - left, h - top));
+        p.setBrush(QColor(50, 34, 30));
+        p.drawRect(QRectF(left - 6, top - 6, right - left + 12, 8)); // the cornice
+        for (double x = left + 8; x < right - 8; x += 20) {
+            QLinearGradient column(x, 0, x + 9, 0);
+            column.setColorAt(0, QColor(190, 150, 110));
+            column.setColorAt(1, QColor(90, 66, 52));
+            p.setBrush(column);
+            p.drawRect(QRectF(x, top + 6, 9, h - top - 22));
+        }
+        for (double x : {left + 10, right - 10}) { // flags
+            p.setBrush(QColor(30, 20, 20));
+            p.drawRect(QRectF(x, top - 34, 1.5, 30));
+            p.setBrush(QColor(190, 40, 40));
+            p.drawRect(QRectF(x + 1.5, top - 34, 14, 9));
+        }
+        p.setBrush(QColor(30, 20, 22)); // the crowd
+        for (int i = 0; i < w / 4; ++i) {
+            const double x = dice.Next(w), y = h - 8 + dice.Next(6);
+            p.drawEllipse(QPointF(x, y - 6), 2.2, 2.5);
+            p.drawRoundedRect(QRectF(x - 3, y - 4, 6, 12), 2, 2);
+        }
         break;
     }
-    case Scene::Palace:
-        Sky(p, w, h, QColor(90, 40, 40), QColor(200, 120, 60));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(60, 40, 35));
-        p.drawRect(w / 5, h / 2, w * 3 / 5, h / 2);
-        p.drawEllipse(QPoint(w / 2, h / 2), w / 8, h / 6);
-        for (int x = w / 5 + 10; x < w * 4 / 5; x += 24)
-            p.fillRect(x, h / 2 + 10, 8, h / 2 - 20, QColor(90, 70, 60));
-        break;
     }
     return image;
 }
@@ -292,7 +251,7 @@ QImage Plate(int w, int h, const QString& caption, QColor key = QColor(255, 0, 2
     p.setBrush(brass);
     p.drawRoundedRect(QRectF(1, 1, w - 3, h - 3), 4, 4);
     if (!caption.isEmpty()) {
-        QFont font = Font(std::clamp(h * 2 / 3, 8, 40));
+        QFont font = SceneryFont(std::clamp(h * 2 / 3, 8, 40));
         font.setStyleStrategy(QFont::NoAntialias);
         // The caption fits inside the plate's rim.
         while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(caption) > w - 10)
@@ -305,41 +264,76 @@ QImage Plate(int w, int h, const QString& caption, QColor key = QColor(255, 0, 2
     return image;
 }
 
-QImage Banknote(int w, int h, const QString& value, QColor tint) {
-    QImage image(w, h, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient paper(0, 0, w, h);
-    paper.setColorAt(0, tint.lighter(160));
-    paper.setColorAt(1, tint);
-    p.fillRect(0, 0, w, h, paper);
-    p.setPen(QPen(tint.darker(200), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(3, 3, w - 7, h - 7);
-    p.drawEllipse(QPointF(w / 2.0, h / 2.0), h / 3.0, h / 3.0);
-    p.setFont(Font(std::max(8, h / 4)));
-    p.drawText(QRect(6, 4, w / 3, h / 3), Qt::AlignLeft | Qt::AlignTop, value);
-    p.drawText(QRect(w * 2 / 3 - 6, h * 2 / 3 - 4, w / 3, h / 3), Qt::AlignRight | Qt::AlignBottom, value);
-    p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, "$");
-    return image;
-}
-
+// A station: the agency's building of its type (a house, a flat, an office
+// block, a tower, a compound) on a green rise under a summer sky, lit from
+// the left.
 QImage Station(int type) {
     QImage image = DrawScene(Scene::Land, 100, 100, "station" + std::to_string(type));
     QPainter p(&image);
-    p.setPen(QPen(QColor(40, 40, 40), 1));
-    const QColor wall(220, 200, 150), roof(150, 40, 30);
-    for (int i = 0; i < type; ++i) {
-        const int bw = 18 + type * 3, bh = 20 + type * 10 - i * 6, x = 6 + i * (86 / type), y = 90 - bh;
+    p.setRenderHint(QPainter::Antialiasing);
+    SceneDice dice(Seed("station building" + std::to_string(type)));
+    const QColor wall(224, 206, 160), shade(168, 150, 112), roof(150, 46, 34), glass(70, 96, 140);
+    auto building = [&](double x, double base, double bw, double bh, bool pitched) {
+        const double top = base - bh, side = bw * 0.25;
+        p.setPen(QPen(QColor(60, 50, 40), 0.8));
         p.setBrush(wall);
-        p.drawRect(x, y, bw, bh);
+        p.drawRect(QRectF(x, top, bw, bh));
+        p.setBrush(shade); // the side in shadow
+        p.drawPolygon(QPolygonF({QPointF(x + bw, top), QPointF(x + bw + side, top - side * 0.5),
+                                 QPointF(x + bw + side, base - side * 0.5), QPointF(x + bw, base)}));
         p.setBrush(roof);
-        p.drawPolygon(QPolygon({QPoint(x - 2, y), QPoint(x + bw / 2, y - 10), QPoint(x + bw + 2, y)}));
-        p.setBrush(QColor(60, 80, 120));
-        for (int wy = y + 5; wy < y + bh - 6; wy += 9)
-            p.drawRect(x + 4, wy, 4, 5), p.drawRect(x + bw - 8, wy, 4, 5);
+        if (pitched)
+            p.drawPolygon(
+                QPolygonF({QPointF(x - 2, top), QPointF(x + bw / 2, top - bw * 0.45),
+                           QPointF(x + bw / 2 + side, top - bw * 0.45 - side * 0.5),
+                           QPointF(x + bw + side + 1, top - side * 0.5), QPointF(x + bw + 2, top)}));
+        else
+            p.drawPolygon(QPolygonF({QPointF(x, top), QPointF(x + side, top - side * 0.5),
+                                     QPointF(x + bw + side, top - side * 0.5), QPointF(x + bw, top)}));
+        p.setPen(Qt::NoPen);
+        for (double wy = top + 4; wy < base - 8; wy += 7)
+            for (double wx = x + 3; wx < x + bw - 4; wx += 6) {
+                p.setBrush(dice.Next(4) == 0 ? QColor(250, 230, 150) : glass);
+                p.drawRect(QRectF(wx, wy, 3, 4));
+            }
+        p.setBrush(QColor(80, 56, 40));
+        p.drawRect(QRectF(x + bw / 2 - 2.5, base - 8, 5, 8)); // the door
+    };
+    switch (type) {
+    case 1: building(30, 88, 30, 24, true); break;
+    case 2:
+        building(14, 88, 26, 30, true);
+        building(52, 90, 28, 36, true);
+        break;
+    case 3:
+        building(8, 90, 24, 40, false);
+        building(38, 88, 28, 52, false);
+        building(70, 90, 20, 34, false);
+        break;
+    case 4:
+        building(10, 90, 22, 46, false);
+        building(36, 88, 26, 72, false);
+        building(68, 90, 20, 54, false);
+        break;
+    default:
+        building(6, 90, 26, 44, false);
+        building(36, 88, 30, 64, false);
+        building(70, 90, 22, 50, true);
+        p.setPen(QPen(QColor(70, 70, 70), 1)); // the compound's fence
+        for (int x = 2; x < 98; x += 4) p.drawLine(x, 92, x, 98);
+        p.drawLine(1, 93, 99, 93);
+        break;
     }
-    if (type == 5) p.setBrush(QColor(90, 120, 60)), p.drawRect(1, 88, 98, 11);
+    // Two trees.
+    for (double x : {4.0 + type, 92.0 - type}) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(70, 50, 30));
+        p.drawRect(QRectF(x - 1, 86, 2, 8));
+        p.setBrush(QColor(50, 90, 40));
+        p.drawEllipse(QPointF(x, 83), 5, 6);
+        p.setBrush(QColor(80, 130, 60));
+        p.drawEllipse(QPointF(x - 1.5, 81.5), 2.5, 3);
+    }
     return image;
 }
 
@@ -352,83 +346,51 @@ QImage CentralBank() {
     return image;
 }
 
-// A flight sprite: the agency's cargo planes and escort aircraft in formation.
-QImage Flight(int cargo, int escort, bool facingLeft) {
-    QImage image(110, 60, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    for (int i = 0; i < cargo; ++i) {
-        const double x = facingLeft ? 85 - i * 14 : 25 + i * 14;
-        Plane(p, x, 18 + (i % 2) * 10, 26, QColor(120, 128, 145), facingLeft);
-    }
-    for (int i = 0; i < escort; ++i) {
-        const double x = facingLeft ? 90 - i * 16 : 20 + i * 16;
-        Plane(p, x, 46, 16, QColor(60, 90, 50), facingLeft);
-    }
-    return image;
-}
-
-QImage Enemy(int k) {
-    QImage image(60, 30, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    Plane(p, 30, 15, 24 + k * 4, QColor(150 + k * 30, 40, 40), true);
-    return image;
-}
-
-// A market grid background: a tinted scene with the silhouettes of its goods.
+// The market's grids write black and blue over their backgrounds, so these
+// are pale: brushed light steel with the goods of the grid stencilled on it
+// a shade darker, as on a warehouse wall.
 QImage MarketBackdrop(const std::string& name, int w, int h, int kind) {
-    QImage image = DrawScene(Scene::Steel, w, h, name);
+    QImage image(w, h, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    SceneDice dice(Seed(name));
+    PaintSteel(p, QRect(0, 0, w, h), QColor(196, 200, 204), h + 1, dice); // no seams behind the rows
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 28));
-    Dice dice(Seed(name));
-    for (int i = 0; i < 6; ++i) {
-        const int x = 20 + dice.Next(std::max(1, w - 120)), y = 20 + dice.Next(std::max(1, h - 80));
+    const QColor stencil(120, 128, 136, 46);
+    p.setBrush(stencil);
+    for (int i = 0; i < 5; ++i) {
+        const int x = 10 + (i * (w - 110)) / 4 + dice.Next(20), y = 30 + dice.Next(std::max(1, h - 110));
         switch (kind) {
-        case 0: p.drawRoundedRect(x, y + 20, 90, 24, 8, 8), p.drawRect(x + 30, y + 8, 40, 14); break; // tanks
-        case 1: p.drawRect(x, y + 20, 80, 8), p.drawRect(x, y + 28, 16, 18); break;                   // guns
-        case 2: Plane(p, x + 40, y + 30, 70, QColor(255, 255, 255, 28)); break;              // aircraft
-        case 3: p.drawEllipse(x + 30, y, 20, 24), p.drawRect(x + 20, y + 24, 40, 40); break; // people
-        case 4: p.drawEllipse(x + 10, y, 50, 50); break; // mass destruction
-        default: p.drawRect(x, y, 50, 64); break;        // papers
+        case 0: // tanks: hull, tracks, turret, barrel
+            p.drawRoundedRect(x, y + 30, 96, 22, 9, 9);
+            p.drawRect(x + 10, y + 22, 76, 10);
+            p.drawRoundedRect(x + 30, y + 10, 38, 14, 5, 5);
+            p.drawRect(x + 66, y + 14, 40, 4);
+            break;
+        case 1: // small arms: a rifle's stock, body and barrel
+            p.drawPolygon(QPolygon(
+                {QPoint(x, y + 30), QPoint(x + 24, y + 24), QPoint(x + 24, y + 34), QPoint(x + 4, y + 42)}));
+            p.drawRect(x + 24, y + 24, 40, 9);
+            p.drawRect(x + 64, y + 26, 40, 3);
+            p.drawRect(x + 38, y + 33, 6, 14);
+            break;
+        case 2: PaintAircraftFromAbove(p, x + 50, y + 40, 80, stencil, false, false); break; // aircraft
+        case 3: // people: head and shoulders
+            p.drawEllipse(x + 34, y, 24, 28);
+            p.drawRoundedRect(x + 18, y + 30, 56, 40, 16, 16);
+            break;
+        case 4: // weapons of mass destruction: the trefoil
+            for (int k = 0; k < 3; ++k) p.drawPie(x + 10, y, 70, 70, (90 + 120 * k - 30) * 16, 60 * 16);
+            break;
+        default: // papers and crates
+            p.drawRect(x, y, 70, 50);
+            p.setBrush(QColor(120, 128, 136, 30));
+            p.drawRect(x + 10, y + 10, 50, 6);
+            p.drawRect(x + 10, y + 24, 50, 6);
+            p.setBrush(stencil);
+            break;
         }
     }
-    return image;
-}
-
-QImage Logo() {
-    const QColor key(255, 0, 255);
-    QImage image(260, 90, QImage::Format_RGB32);
-    image.fill(key);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QFont font = Font(46);
-    font.setStyleStrategy(QFont::NoAntialias);
-    p.setFont(font);
-    p.setPen(QColor(20, 20, 20));
-    p.drawText(QRect(3, 3, 260, 60), Qt::AlignCenter, "KARVOSSA");
-    p.setPen(QColor(250, 200, 40));
-    p.drawText(QRect(0, 0, 260, 60), Qt::AlignCenter, "KARVOSSA");
-    QFont small = Font(13);
-    small.setStyleStrategy(QFont::NoAntialias);
-    p.setFont(small);
-    p.setPen(QColor(230, 230, 230));
-    p.drawText(QRect(0, 60, 260, 24), Qt::AlignCenter, "agency - trade - conflict");
-    return image;
-}
-
-// An office with the world map on its wall.
-QImage OfficeWithMap(int w, int h, const std::string& name, const QImage& worldMap) {
-    QImage image = DrawScene(Scene::Office, w, h, name);
-    QPainter p(&image);
-    const QRect wall(w / 10, h / 8, w / 3, h / 3);
-    p.drawImage(wall, worldMap.scaled(wall.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    p.setPen(QPen(QColor(160, 130, 80), 6));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(wall);
     return image;
 }
 
@@ -445,11 +407,6 @@ void DrawScenery(FolderWriter& folder) {
         }
         folder.Picture(path, image);
     };
-    auto office = [&](const std::string& path) {
-        const ManifestEntry& entry = folder.Entry(path);
-        folder.Picture(path,
-                       OfficeWithMap(entry.Width, entry.Height, path, folder.Written("\\SLI\\SCR\\K10.BMP")));
-    };
     auto frame = [&](const std::string& path, QColor key = Qt::white) {
         const ManifestEntry& entry = folder.Entry(path);
         folder.Picture(path, Frame(entry.Width, entry.Height, key));
@@ -459,35 +416,30 @@ void DrawScenery(FolderWriter& folder) {
         folder.Picture(path, Plate(entry.Width, entry.Height, caption));
     };
 
-    // Full screens.
-    scene("\\SLI\\SCR\\FULL\\paris.bmp", Scene::Dusk, Tower);
-    scene("\\SLI\\SCR\\FULL\\grad4.JPG", Scene::City);
-    scene("\\SLI\\SCR\\FULL\\grad3.JPG", Scene::Night);
-    scene("\\SLI\\SCR\\FULL\\GRAD2.JPG", Scene::City);
-    office("\\SLI\\SCR\\FULL\\MISSION.JPG");
-    scene("\\SLI\\SCR\\FULL\\NEBOhel.JPG", Scene::Sky);
-    scene("\\SLI\\SCR\\FULL\\city4ads.JPG", Scene::City);
-    scene("\\SLI\\SCR\\FULL\\ZEMazi.JPG", Scene::Land);
-    scene("\\SLI\\SCR\\FULL\\skyADS.JPG", Scene::Sky);
-    office("\\SLI\\SCR\\cupa.JPG");
-    scene("\\SLI\\SCR\\BAZA1.JPG", Scene::Steel);
+    DrawScreenBackgrounds(folder);
     // Dialogs and pictures.
-    scene("\\SLI\\SCR\\FULL\\NEBO1.JPG", Scene::Sky);
-    scene("\\SLI\\SCR\\NEBO.jpg", Scene::Sky);
     scene("\\SLI\\SCR\\LOV\\bigDOL.JPG", Scene::Money);
     scene("\\SLI\\SCR\\POR\\porLAND.JPG", Scene::Land, MiddlePane);
     scene("\\SLI\\SCR\\POR\\porCITY2.JPG", Scene::Night, LightPane);
     scene("\\SLI\\SCR\\POR\\porSKY.JPG", Scene::Sky, LightPane);
-    scene("\\SLI\\SCR\\POR\\coup.JPG", Scene::Palace);
-    scene("\\SLI\\SCR\\POR\\steal.JPG", Scene::Night, Bank);
-    scene("\\SLI\\SCR\\POR\\murder.JPG", Scene::Dusk, Scope);
+    scene("\\SLI\\SCR\\POR\\coup.JPG", Scene::Palace, BriefingShade);
+    scene("\\SLI\\SCR\\POR\\steal.JPG", Scene::Night, BankAtNight);
+    scene("\\SLI\\SCR\\POR\\murder.JPG", Scene::Dusk, ScopeAtDusk);
     scene("\\SLI\\SCR\\POR\\porCITY.JPG", Scene::City, LightPane);
     const Scene intro[] = {Scene::Dusk, Scene::City, Scene::Sky, Scene::Night};
     for (int page = 1; page <= 4; ++page)
         scene("\\SLI\\SCR\\UVO\\UV" + std::to_string(page) + ".JPG", intro[page - 1]);
-    scene("\\SLI\\SCR\\K00.BMP", Scene::Steel);
+    {
+        // The hub's right column: steel in a middle tone, under black captions.
+        QImage column(200, 600, QImage::Format_RGB32);
+        QPainter p(&column);
+        SceneDice dice(Seed("hub column"));
+        PaintSteel(p, column.rect(), QColor(118, 124, 134), 48, dice);
+        p.end();
+        folder.Picture("\\SLI\\SCR\\K00.BMP", column);
+    }
     scene("\\SLI\\SCR\\BERZA.BMP", Scene::Money);
-    scene("\\SLI\\SCR\\CARGOBUY.BMP", Scene::Steel);
+    folder.Picture("\\SLI\\SCR\\CARGOBUY.BMP", MarketBackdrop("cargo", 524, 170, 5));
     scene("\\SLI\\SCR\\TRAM.bmp", Scene::Steel);
     scene("\\SLI\\SCR\\COMram.JPG", Scene::Steel);
     scene("\\SLI\\SCR\\LABEL\\igrLAM2.BMP", Scene::Steel);
@@ -513,7 +465,6 @@ void DrawScenery(FolderWriter& folder) {
     frame("\\SLI\\SCR\\LABEL\\RAMigr.BMP", QColor(255, 0, 255));
     plate("\\SLI\\SCR\\LABEL\\LUK.BMP", "");
     plate("\\SLI\\SCR\\LABEL\\PRbox.BMP", "ESCORT");
-    folder.Picture("\\SLI\\SCR\\LABEL\\LOGO.BMP", Logo());
 
     // Button glyphs of the station command.
     {
@@ -528,15 +479,15 @@ void DrawScenery(FolderWriter& folder) {
         const std::string path = std::string("\\SLI\\SCR\\LOV\\") + name + ".BMP";
         const ManifestEntry& entry = folder.Entry(path);
         const QColor tint = name[0] == 'G' ? QColor(70, 150, 80) : QColor(190, 60, 50);
-        folder.Picture(path, Banknote(entry.Width, entry.Height, "", tint));
+        folder.Picture(path, BanknotePicture(entry.Width, entry.Height, "", tint));
     }
-    folder.Picture("\\SLI\\SCR\\LOV\\D100.JPG", Banknote(100, 100, "100", QColor(70, 150, 80)));
-    folder.Picture("\\SLI\\SCR\\LOV\\dol5000.JPG", Banknote(120, 60, "5000", QColor(90, 140, 70)));
+    folder.Picture("\\SLI\\SCR\\LOV\\D100.JPG", BanknotePicture(100, 100, "100", QColor(70, 150, 80)));
+    folder.Picture("\\SLI\\SCR\\LOV\\dol5000.JPG", BanknotePicture(120, 60, "5000", QColor(90, 140, 70)));
     const char* notes[] = {"10", "100", "1000", "10000", "100000"};
     const QColor tints[] = {{110, 160, 90}, {70, 150, 80}, {60, 120, 140}, {140, 100, 60}, {130, 70, 130}};
     for (int i = 0; i < 5; ++i)
         folder.Picture(std::string("\\SLI\\SCR\\LOV\\DOL") + notes[i] + ".JPG",
-                       Banknote(200, 90, notes[i], tints[i]));
+                       BanknotePicture(200, 90, notes[i], tints[i]));
 
     for (int type = 1; type <= 5; ++type)
         folder.Picture("\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG", Station(type));
@@ -545,8 +496,9 @@ void DrawScenery(FolderWriter& folder) {
     for (int a = 0; a <= 5; ++a)
         for (int b = 0; b <= 5; ++b) {
             const std::string pair = std::to_string(a) + std::to_string(b);
-            folder.Picture("\\SLI\\SCR\\LET\\AV" + pair + ".BMP", Flight(a, b, false));
-            folder.Picture("\\SLI\\SCR\\LET\\RAV" + pair + ".BMP", Flight(a, b, true));
+            folder.Picture("\\SLI\\SCR\\LET\\AV" + pair + ".BMP", FlightPicture(a, b, false));
+            folder.Picture("\\SLI\\SCR\\LET\\RAV" + pair + ".BMP", FlightPicture(a, b, true));
         }
-    for (int k = 1; k <= 3; ++k) folder.Picture("\\SLI\\SCR\\LET\\EN" + std::to_string(k) + ".BMP", Enemy(k));
+    for (int k = 1; k <= 3; ++k)
+        folder.Picture("\\SLI\\SCR\\LET\\EN" + std::to_string(k) + ".BMP", EnemyPicture(k));
 }

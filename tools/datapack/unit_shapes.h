@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <cstdint>
 #include <initializer_list>
 
@@ -20,13 +21,21 @@ inline QColor TypeColour(int number, int saturation = 150, int value = 200) {
     return QColor::fromHsv(static_cast<int>((mixed >> 8) % 360), saturation, value);
 }
 
+// A soft studio sweep: the gradient, a light from the upper left and the
+// corners falling off into shade, so that every picture is lit alike.
 inline void Backdrop(QPainter& p, QColor top, QColor bottom) {
     QLinearGradient sky(0, 0, 0, S);
     sky.setColorAt(0, top);
     sky.setColorAt(1, bottom);
     p.fillRect(0, 0, S, S, sky);
-    p.setPen(QPen(QColor(255, 255, 255, 40), 1));
-    for (int y = 8; y < S; y += 12) p.drawLine(0, y, S, y);
+    QRadialGradient light(S * 0.35, S * 0.3, S * 0.8);
+    light.setColorAt(0, QColor(255, 255, 255, 70));
+    light.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillRect(0, 0, S, S, light);
+    QRadialGradient fall(S * 0.5, S * 0.45, S * 0.75);
+    fall.setColorAt(0.55, QColor(0, 0, 0, 0));
+    fall.setColorAt(1, QColor(0, 0, 0, 90));
+    p.fillRect(0, 0, S, S, fall);
 }
 
 inline void Fill(QPainter& p, const QPainterPath& path, QColor colour) {

@@ -21,6 +21,7 @@
 #include "platform/bitmap.h"
 #include "platform/dialogs.h"
 
+#include <QTableWidget>
 #include <algorithm>
 
 TF_BUY* F_BUY = nullptr;
@@ -49,6 +50,15 @@ constexpr int GridWidth = 10 + 111 + 127 + 57 + 85 + 78 + 30 + 26;
 void FillRow(DataGrid& grid, int row, const std::array<std::string, 7>& cells) {
     for (int column = 0; column < 7; ++column)
         grid.SetCell(column, row, cells[static_cast<std::size_t>(column)]);
+}
+
+// Small arms carry "100x box" at the top of the weight cell, so their weight
+// sits at the cell's foot, clear of it.
+void PutWeightsUnderTheBoxNote(DataGrid& grid, int rows) {
+    auto* table = static_cast<QTableWidget*>(grid.Widget());
+    for (int row = 0; row < rows; ++row)
+        if (QTableWidgetItem* item = table->item(row, WeightColumn))
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
 }
 
 const char* CategoryPicture(u8 category) {
@@ -214,6 +224,7 @@ void TF_BUY::FillMarketGrid() {
     const int rows = MarketView[0].Number;
     DG2.SetRowCount(rows);
     for (int row = 1; row <= rows; ++row) FillRow(DG2, row, MarketGridCells(MarketView[row]));
+    if (MarketCategory == 1) PutWeightsUnderTheBoxNote(DG2, rows);
 }
 
 // An empty hold shows one row that says so.

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/canvas_helpers.h"
+#include "platform/dialogs.h"
 
 TF_SKOR* F_SKOR = nullptr;
 
@@ -17,6 +18,14 @@ constexpr int NameColumn = 22, AgencyColumn = 160, TimeColumn = 340, ScoreColumn
 
 int RowTop(int k) {
     return 68 + 34 * k;
+}
+
+// Told once per damaged file, as the new file beside it is whole.
+void TellDamagedTableKept(const std::string& keptPath) {
+    ShowMessageBox("The score table of this mission could not be read: its file was damaged.\n"
+                   "The damaged file is kept as " +
+                       keptPath + "\nand the table starts again with your score.",
+                   Application.Title, MessageKind::Warning);
 }
 } // namespace
 
@@ -62,7 +71,8 @@ void TF_SKOR::FormActivate() {
     CBLISTA.SetItemIndex(1);
     if (!scoreEntered_ && ScoreTableNumber != 0) {
         scoreEntered_ = true;
-        InsertScore(ScoreTableNumber);
+        const ScoreEntry entry = InsertScore(ScoreTableNumber);
+        if (!entry.DamagedCopy.empty()) TellDamagedTableKept(entry.DamagedCopy);
     }
 }
 

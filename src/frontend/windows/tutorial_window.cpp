@@ -74,8 +74,9 @@ void TF_tut::FormPaint() {
     FillArea(canvas, {0, 0, width - 2, height - 2}, Grey);
     DrawTutorialBadge(2, 2, canvas);
     Tag = TutorialPage;
-    DrawTutorialPage(TutorialPage);
+    // The guide goes under the text: a line that runs into its corner stays whole.
     DrawGuidePicture(TutorialPage);
+    DrawTutorialPage(TutorialPage);
     SetCanvasFont(canvas, "Arial", 8, 0, Yellow);
     canvas.Brush.Style = BrushStyle::Clear;
     const std::string footer = "Click to continue";

@@ -98,6 +98,9 @@ TEST_F(JourneyWindowTest, TheScreenShowsTheFlightTimeAndItsShadow) {
 }
 
 TEST_F(JourneyWindowTest, TravellingFliesToTheDestination) {
+    // Even a friendly country's landing check meets somebody now and then:
+    // this is a moment at which it meets nobody.
+    session->clock.ticks = 3000;
     OpenAndClick(Sweden, true);
     const int flight = GameState.PendingHours * 60 + GameState.PendingMinutes;
     EXPECT_EQ(F_PUT->Tag, 0);

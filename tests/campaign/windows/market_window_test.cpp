@@ -14,9 +14,11 @@
 #include "core/system_clock.h"
 #include "frontend/windows/tutorial_window.h"
 #include "platform/bitmap.h"
+#include "platform/game_font.h"
 #include "platform/recording_fakes.h"
 
 #include <QCoreApplication>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -361,4 +363,48 @@ TEST_F(MarketWindowTest, ThePurchaseWindowShowsTheUnitsCards) {
     purchase.DispatchMouseUp(MouseButton::Left, 0, 10, 10, true);
     EXPECT_FALSE(purchase.Visible());
     EXPECT_EQ(purchase.Tag, 0);
+}
+
+// Small arms are weighed by the box of 100: the note at the top of the weight
+// cell and the weight itself are both drawn whole, neither over the other.
+TEST_F(MarketWindowTest, TheSmallArmsBoxNoteAndTheWeightDoNotOverlap) {
+    Offer(gun, 100, 5);
+    Open();
+    Click(market.BTmalo1);
+    ASSERT_EQ(MarketCategory, 1);
+    auto* table = static_cast<QTableWidget*>(market.DG2.Widget());
+    table->clearSelection(); // the same plain cell in every picture
+    table->setCurrentCell(-1, -1);
+    const QRect cell = table->visualRect(table->model()->index(0, 5));
+    const std::string weight = market.DG2.Cell(5, 1);
+    ASSERT_FALSE(weight.empty());
+    const auto note = market.DG2.OnDrawCell;
+    auto picture = [&](bool withWeight, bool withNote) {
+        table->item(0, 5)->setText(withWeight ? QString::fromStdString(weight) : QString());
+        market.DG2.OnDrawCell = withNote ? note : nullptr;
+        return table->viewport()->grab(cell).toImage();
+    };
+    const QImage plain = picture(false, false);
+    // The box around the pixels a text changes.
+    auto ink = [&](const QImage& image) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != plain.pixel(x, y)) box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QRect weightInk = ink(picture(true, false)), noteInk = ink(picture(false, true));
+    market.DG2.OnDrawCell = note;
+    ASSERT_FALSE(weightInk.isEmpty());
+    ASSERT_FALSE(noteInk.isEmpty());
+    EXPECT_FALSE(weightInk.intersects(noteInk)) << "weight " << weightInk.top() << ".." << weightInk.bottom()
+                                                << ", note " << noteInk.top() << ".." << noteInk.bottom();
+    // Neither is cut by the cell's edges: each is as tall as its font draws it.
+    const QFontMetrics weightFont(table->item(0, 5)->font());
+    GameFont small;
+    small.Name = "ARIAL";
+    small.Size = 7;
+    const QFontMetrics noteFont(ToQFont(small));
+    EXPECT_GE(weightInk.height(), weightFont.tightBoundingRect(QString::fromStdString(weight)).height());
+    EXPECT_GE(noteInk.height(), noteFont.tightBoundingRect("100x box").height());
 }

@@ -149,6 +149,28 @@ TEST_F(ScoreTableWindowTest, AfterAVictoryTheScoreEntersItsTableOncePerOpening) 
     EXPECT_EQ(FileTable(101)[3].Score, 600);
 }
 
+TEST_F(ScoreTableWindowTest, ADamagedTableIsKeptAndThePlayerToldOnce) {
+    const std::string path = ScoreTablePath(101);
+    const std::vector<char> damaged(300, 'x');
+    std::ofstream(path, std::ios::binary).write(damaged.data(), static_cast<std::streamsize>(damaged.size()));
+    GameState.ScenarioNumber = 1;
+    GameState.MissionScore = 600;
+    scores.Tag = 1;
+    scores.Show();
+    ProbeForm other("F_other");
+    other.Show();
+    scores.Show(); // a later activation finds a whole table
+
+    EXPECT_EQ(FileTable(101)[1].Score, 600);
+    std::ifstream kept(path + ".damaged", std::ios::binary);
+    EXPECT_EQ(std::vector<char>((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()),
+              damaged);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Warning);
+    EXPECT_NE(dialogs.Messages[0].Text.find(path + ".damaged"), std::string::npos)
+        << dialogs.Messages[0].Text;
+}
+
 TEST_F(ScoreTableWindowTest, SubmitOpensTheSubmissionModally) {
     bool modal = false;
     OpenFromMenu([&] {

@@ -17,7 +17,6 @@
 
 #include <QTest>
 #include <QTimer>
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -59,6 +58,15 @@ void OpenChapter(TF_tut& tut, i32 chapter, const std::function<void()>& whileSho
         whileShown();
     });
     tut.ShowModal();
+}
+
+// The canvas measures text in the page's font.
+void UseFont(TF_tut& tut, int size, u8 style) {
+    GameFont font;
+    font.Name = "Arial";
+    font.Size = size;
+    font.Style = style;
+    tut.Canvas().Font = font;
 }
 
 // A click on the page, away from "Quit Tutorial".
@@ -309,27 +317,46 @@ TEST_F(TutorialWindowTest, TheTransferPageTakesTheStationScreenBackToItsPlainVie
     EXPECT_FALSE(station.pnTRANS.Visible());
 }
 
-// The lines the game gives word for word stay as they are, even where they
-// run past the window's edge; every other line ends inside the window.
-TEST_F(TutorialWindowTest, EveryWrittenLineEndsInsideTheWindow) {
-    const i32 givenPages[] = {5, 11, 21, 26, 31, 33, 34, 41, 42, 43, 51, 55, 56, 60};
+// Every line is drawn whole: inside the window's grey
+// area and clear of the footer, so no word is cut at an edge.
+TEST_F(TutorialWindowTest, EveryLineEndsInsideTheWindowAndClearOfTheFooter) {
     for (i32 page = 1; page <= 69; ++page) {
-        const bool given =
-            std::find(std::begin(givenPages), std::end(givenPages), page) != std::end(givenPages);
-        const int inside = (page == 32 ? 319 : 339) - 2;
-        int slot = 0;
+        const int width = page == 32 ? 319 : 339, height = page == 32 ? 160 : 236;
+        UseFont(tut, 8, 0);
+        const std::string footer = "Click to continue";
+        const int footerLeft = (width - tut.Canvas().TextWidth(footer)) / 2;
+        const int footerRight = footerLeft + tut.Canvas().TextWidth(footer);
         for (const TutorialLine& line : TutorialPageText(page)) {
-            ++slot;
-            if (line.Text.empty() || (given && slot > 1)) continue;
-            GameFont font;
-            font.Name = "Arial";
-            font.Size = TutorialLineSize(line);
-            font.Style = fsBold;
-            tut.Canvas().Font = font;
-            // The shadow reaches one pixel further.
-            EXPECT_LE(line.X + 1 + tut.Canvas().TextWidth(line.Text), inside) << page << ": " << line.Text;
+            if (line.Text.empty()) continue;
+            UseFont(tut, TutorialLineSize(line), fsBold);
+            // The shadow reaches one pixel further right and down.
+            const int right = line.X + 1 + tut.Canvas().TextWidth(line.Text);
+            const int bottom = line.Y + 1 + tut.Canvas().TextHeight(line.Text);
+            EXPECT_LE(right, width - 2) << page << ": " << line.Text;
+            EXPECT_LE(bottom, height - 2) << page << ": " << line.Text;
+            if (right > footerLeft && line.X < footerRight) {
+                EXPECT_LE(bottom - 1, height - 16) << page << ": " << line.Text;
+            }
         }
     }
+}
+
+// The guide sits in the corner the first line of the briefing's page reaches into.
+TEST_F(TutorialWindowTest, TheGuideLeavesTheLinesInItsCornerWhole) {
+    Bitmap guide;
+    LoadUnitPicture(UnitCatalogue[400], guide);
+    OpenChapter(tut, 5, [&] {
+        EXPECT_EQ(tut.Tag, 5);
+        UseFont(tut, 11, fsBold);
+        const TutorialLine first = TutorialPageText(5)[1];
+        ASSERT_EQ(first.Text, "Generally, basic game tasks will be to:");
+        const int right = first.X + tut.Canvas().TextWidth(first.Text);
+        const Rect colon{339 - 60, first.Y, right, first.Y + tut.Canvas().TextHeight(first.Text)};
+        ASSERT_GT(colon.Right, colon.Left) << "the line reaches the guide's corner";
+        EXPECT_GT(CountPixels(tut, Yellow, colon), 0) << "the colon is drawn over the guide";
+        EXPECT_EQ(tut.BackBuffer().pixel(339 - 60 + 40, 3 + 2), guide.Image().pixel(40, 2)) << "the guide";
+        tut.Close();
+    });
 }
 
 TEST_F(TutorialWindowTest, TheCombatUnitPagesCardLiesBetweenItsTextAndTheFooter) {
