@@ -9,7 +9,9 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -19,6 +21,14 @@ class StageView : public QGraphicsView {
     explicit StageView(QGraphicsScene* scene) : QGraphicsView(scene) {}
     QGraphicsProxyWidget* proxy = nullptr;
     bool fullScreen = false;
+
+    // Full screen asked of the window system, and the whole monitor taken as
+    // well: without a window manager nobody else would carry the request out.
+    void CoverScreen() {
+        showFullScreen();
+        if (const QScreen* monitor = screen() ? screen() : QGuiApplication::primaryScreen())
+            setGeometry(monitor->geometry());
+    }
 
     void Fit() {
         if (!proxy) return;
@@ -88,7 +98,7 @@ void Stage::ShowWindow() {
     parts_->view->setWindowTitle(ToQString(Application.Title));
     if (!parts_->view->isVisible()) {
         if (parts_->view->fullScreen)
-            parts_->view->showFullScreen();
+            parts_->view->CoverScreen();
         else
             parts_->view->show();
     }
@@ -100,7 +110,7 @@ void Stage::SetFullScreen(bool on) {
     if (on) {
         view->setMinimumSize(0, 0);
         view->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (view->isVisible()) view->showFullScreen();
+        if (view->isVisible()) view->CoverScreen();
     } else {
         if (view->isVisible()) view->showNormal();
         view->setFixedSize(Width, Height);
