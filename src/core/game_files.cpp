@@ -1,5 +1,6 @@
 #include "core/game_files.h"
 
+#include "core/folder_watch.h"
 #include "core/game_paths.h"
 
 #include <cerrno>
@@ -13,19 +14,27 @@ struct Answer {
     bool found = false;
     int error = 0;
     struct stat info {};
+    bool lasting = false; // its folders are watched: kept beyond the scope until they change
 };
-std::unordered_map<std::string, Answer> answers; // while a scope lives
+std::unordered_map<std::string, Answer> answers; // while a scope lives, and the lasting ones after
+
+void ForgetAnswers(bool lastingToo) {
+    if (lastingToo) {
+        answers.clear();
+    } else {
+        for (auto it = answers.begin(); it != answers.end();)
+            it = it->second.lasting ? std::next(it) : answers.erase(it);
+    }
+    ForgetResolvedPaths(lastingToo);
+}
 } // namespace
 
 FileCheckScope::FileCheckScope() {
-    ++scopes;
+    if (scopes++ == 0 && WatchedFoldersChanged()) ForgetAnswers(true);
 }
 
 FileCheckScope::~FileCheckScope() {
-    if (--scopes == 0) {
-        answers.clear();
-        ForgetResolvedPaths();
-    }
+    if (--scopes == 0) ForgetAnswers(false);
 }
 
 bool FileChecksKept() {
@@ -43,7 +52,11 @@ bool CheckFile(const std::string& path, struct stat& info) {
     }
     ++checksMade;
     const bool found = stat(path.c_str(), &info) == 0;
-    if (scopes > 0) answers.emplace(path, Answer{found, found ? 0 : errno, info});
+    if (scopes > 0) {
+        const int error = found ? 0 : errno;
+        answers.emplace(path, Answer{found, error, info, WatchFoldersOf(path)});
+        errno = error;
+    }
     return found;
 }
 

@@ -2,8 +2,10 @@
 // game folder is there, for the pictures that are looked for before they are
 // loaded, and the one place where the game asks the file system about a path.
 // While a FileCheckScope lives (a window's paint), each path is asked about
-// once and the answer is kept; the next scope asks again, so a picture
-// replaced on disk shows at the next paint.
+// once and the answer is kept. An absolute path's answer is kept on while the
+// folders on its way are watched and nothing in them changed; the first scope
+// after a change asks again, so a picture replaced on disk shows at the next
+// paint.
 #pragma once
 
 #include <cstdint>

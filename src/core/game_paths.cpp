@@ -94,13 +94,24 @@ std::string WalkPath(const std::string& folder, const std::vector<std::string>& 
     return path;
 }
 
-// The paths resolved while file checks are kept (a paint), by folder and relative path.
-std::unordered_map<std::string, std::string> resolved;
+// The paths resolved while file checks are kept (a paint), by folder and
+// relative path. One in an absolute folder rests on answers that last until
+// the folders change, and lasts as long.
+struct Resolved {
+    std::string path;
+    bool lasting = false;
+};
+std::unordered_map<std::string, Resolved> resolved;
 
 } // namespace
 
-void ForgetResolvedPaths() {
-    resolved.clear();
+void ForgetResolvedPaths(bool lastingToo) {
+    if (lastingToo) {
+        resolved.clear();
+        return;
+    }
+    for (auto it = resolved.begin(); it != resolved.end();)
+        it = it->second.lasting ? std::next(it) : resolved.erase(it);
 }
 
 std::string ResolvePathIn(const std::string& folder, std::string_view relative) {
@@ -110,7 +121,7 @@ std::string ResolvePathIn(const std::string& folder, std::string_view relative) 
         key.reserve(folder.size() + 1 + relative.size());
         key.append(folder).append(1, '\0').append(relative);
         const auto kept = resolved.find(key);
-        if (kept != resolved.end()) return kept->second;
+        if (kept != resolved.end()) return kept->second.path;
     }
     const std::vector<std::string> segments = Segments(relative);
     // The path as spelt is nearly always there: one check, no walk.
@@ -118,7 +129,7 @@ std::string ResolvePathIn(const std::string& folder, std::string_view relative) 
     for (const std::string& segment : segments) path.append(1, '/').append(segment);
     struct stat info {};
     if (!CheckFile(path, info)) path = WalkPath(folder, segments);
-    if (keep) resolved.emplace(std::move(key), path);
+    if (keep) resolved.emplace(std::move(key), Resolved{path, !folder.empty() && folder[0] == '/'});
     return path;
 }
 

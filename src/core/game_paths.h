@@ -19,8 +19,10 @@ class GamePathError : public std::runtime_error {
 std::string ResolveGamePath(std::string_view relative);
 
 // The same against any folder. While file checks are kept (a paint), a path
-// is resolved once and the answer kept.
+// is resolved once and the answer kept; in an absolute folder, until its
+// folders change.
 std::string ResolvePathIn(const std::string& folder, std::string_view relative);
 
-// Drops the kept answers; called when file checks stop being kept.
-void ForgetResolvedPaths();
+// Drops the kept answers when file checks stop being kept: those in an
+// absolute folder only when lastingToo (its folders changed).
+void ForgetResolvedPaths(bool lastingToo);

@@ -194,4 +194,44 @@ TEST(PictureCache, APaintAsksAboutEachFileOnceAndTheNextPaintSeesAReplacedOne) {
     window.Hide();
 }
 
+// While nothing in the game folder changes, a repaint asks the file system
+// nothing; a picture that appears, one written over in place and a folder
+// renamed away are each seen at the next paint.
+TEST(PictureCache, AnUnchangedFolderIsNotAskedAgainAndEveryChangeShowsAtTheNextPaint) {
+    ScratchGameFolder folder;
+    folder.Write("SLI/SCR/BAZA1.JPG", Plain(40, 30, qRgb(250, 0, 0)), "JPG");
+    ProbeForm window("F_FILES");
+    std::uint64_t checks = 0;
+    bool second = false;
+    window.onPaint = [&] {
+        const std::uint64_t before = FileChecksMade();
+        Bitmap picture;
+        if (GameFileExists("\\SLI\\SCR\\BAZA1.JPG")) picture.LoadFromGameFile("\\SLI\\SCR\\BAZA1.JPG");
+        if (!picture.Empty()) window.Canvas().Draw(0, 0, picture);
+        second = GameFileExists("\\SLI\\SCR\\BAZA2.JPG");
+        checks = FileChecksMade() - before;
+    };
+    window.Show();
+    window.Repaint();
+    EXPECT_GT(checks, 0u);
+    window.Repaint();
+    EXPECT_EQ(checks, 0u);
+    EXPECT_FALSE(second);
+
+    folder.Write("SLI/SCR/BAZA2.JPG", Plain(8, 8, qRgb(0, 0, 0)), "JPG");
+    window.Repaint();
+    EXPECT_TRUE(second);
+    window.Repaint();
+    EXPECT_EQ(checks, 0u);
+
+    folder.Write("SLI/SCR/BAZA1.JPG", Plain(40, 30, qRgb(0, 250, 0)), "JPG"); // the same file written over
+    window.Repaint();
+    EXPECT_TRUE(Near(window.Canvas().Pixel(5, 5), RGB(0, 250, 0)));
+
+    std::filesystem::rename(folder.root / "SLI", folder.root / "OLD");
+    window.Repaint();
+    EXPECT_FALSE(second);
+    window.Hide();
+}
+
 } // namespace
