@@ -511,6 +511,35 @@ void Canvas::FloodFill(int x, int y, Colour colour, FillStyle style) {
     Changed();
 }
 
+void Canvas::BorderFillEach(const std::vector<BorderFillSeed>& seeds, Colour edge) {
+    if (!Ready()) return;
+    // The hub fills the same map picture the same way at every paint: the
+    // picture's key says it is unchanged since it was loaded, and the filled
+    // result of the last run stands for this one.
+    static struct {
+        qint64 key = 0;
+        Colour edge = 0;
+        std::vector<BorderFillSeed> seeds;
+        QImage result;
+    } last;
+    const qint64 key = target_->cacheKey();
+    if (!last.result.isNull() && key == last.key && edge == last.edge && seeds == last.seeds) {
+        *target_ = last.result;
+        Changed();
+        return;
+    }
+    const Colour brush = Brush.Color;
+    for (const BorderFillSeed& seed : seeds) {
+        Brush.Color = seed.Fill;
+        FloodFill(seed.X, seed.Y, edge, FillStyle::Border);
+    }
+    Brush.Color = brush;
+    last.key = key;
+    last.edge = edge;
+    last.seeds = seeds;
+    last.result = *target_;
+}
+
 QImage WithTransparentColour(const QImage& image, Colour transparent) {
     QImage result = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = ToQRgb(transparent) & 0x00FFFFFFu;

@@ -37,6 +37,13 @@ enum class PenMode : u8 { Copy, Xor, Not };
 enum class BrushStyle : u8 { Solid, Clear };
 enum class FillStyle : u8 { Border, Surface };
 
+// One of a run of border fills: from (X, Y), in the colour Fill.
+struct BorderFillSeed {
+    int X = 0, Y = 0;
+    Colour Fill = 0;
+    bool operator==(const BorderFillSeed&) const = default;
+};
+
 struct CanvasPen {
     Colour Color = 0;
     int Width = 1;
@@ -91,6 +98,10 @@ class Canvas {
     // Border: fills with the brush everything reachable from (x, y) up to
     // pixels of the colour. Surface: fills the area of that colour around (x, y).
     void FloodFill(int x, int y, Colour colour, FillStyle style);
+    // Border fills up to pixels of the edge colour, one per seed in turn, each
+    // in its seed's colour. The same picture filled the same way as the last
+    // run gets that run's pixels without filling again.
+    void BorderFillEach(const std::vector<BorderFillSeed>& seeds, Colour edge);
 
     // Images drawn as they are (used by image lists and controls).
     void DrawImage(int x, int y, const QImage& image);

@@ -112,4 +112,44 @@ TEST(FloodFill, ABitmapSharingThePictureKeepsItsOwnPixels) {
     EXPECT_EQ(copy.Image(), original);
 }
 
+// A run of fills gives the pixels of the single fills in turn, whether it is
+// filled afresh or taken from the last run: the same picture again, the same
+// picture with one pixel changed, other colours, and a run over its own result.
+TEST(FloodFill, ARunOfFillsIsTheSingleFillsInTurnAlsoWhenRepeated) {
+    const QImage source = Speckled(97, 61, 5, QImage::Format_RGB32);
+    // Seeds on pixels that are not black, so that each fill has something to do.
+    std::vector<BorderFillSeed> seeds;
+    for (const Colour fill : {RGB(0, 0, 255), RGB(250, 250, 0), RGB(9, 9, 9)}) {
+        int at = 977 * static_cast<int>(seeds.size() + 1);
+        while ((source.pixel(at % 97, at / 97) & 0x00FFFFFFu) == 0) ++at;
+        seeds.push_back({at % 97, at / 97, fill});
+    }
+    auto single = [](QImage image, const std::vector<BorderFillSeed>& fills) {
+        for (const BorderFillSeed& seed : fills)
+            image = ReferenceFill(image, seed.X, seed.Y, Black, FillStyle::Border, seed.Fill);
+        return image;
+    };
+    auto run = [](QImage image, const std::vector<BorderFillSeed>& fills) {
+        Canvas canvas(&image);
+        canvas.BorderFillEach(fills, Black);
+        return image;
+    };
+    const QImage expected = single(source, seeds);
+    ASSERT_NE(expected, source);
+    EXPECT_EQ(run(source, seeds), expected);
+    EXPECT_EQ(run(source, seeds), expected);
+    EXPECT_EQ(source, Speckled(97, 61, 5, QImage::Format_RGB32)) << "the picture filled is a copy";
+
+    QImage changed = source;
+    changed.setPixel(seeds[0].X, seeds[0].Y, qRgb(0, 0, 0));
+    EXPECT_EQ(run(changed, seeds), single(changed, seeds));
+
+    std::vector<BorderFillSeed> recoloured = seeds;
+    recoloured[1].Fill = RGB(1, 2, 3);
+    EXPECT_EQ(run(source, recoloured), single(source, recoloured));
+
+    QImage again = run(source, seeds);
+    EXPECT_EQ(run(again, recoloured), single(expected, recoloured));
+}
+
 } // namespace

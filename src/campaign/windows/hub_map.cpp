@@ -67,12 +67,14 @@ void Tf_mapa::ColourCountries(u8 kind) {
     ::Canvas& canvas = MapBitmap.Canvas();
     CanvasStateGuard keep(canvas);
     canvas.Brush.Style = BrushStyle::Solid;
+    std::vector<BorderFillSeed> fills;
     for (u8 k = 1; k <= LastMapCountry(); ++k) {
         if (!CountryInView(k, GameState.MapView)) continue;
-        canvas.Brush.Color = CountryFillColour(k, kind);
+        const Colour colour = CountryFillColour(k, kind);
         for (const MapPoint& seed : CountrySeeds(k, GameState.MapView))
-            canvas.FloodFill(seed.X, seed.Y, Black, FillStyle::Border);
+            fills.push_back({seed.X, seed.Y, colour});
     }
+    canvas.BorderFillEach(fills, Black);
 }
 
 void Tf_mapa::MarkWorldView() {
