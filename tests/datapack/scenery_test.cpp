@@ -44,3 +44,23 @@ TEST_F(GameFolderTest, TheCentralBankReadsTheSameMirrored) {
         }
     EXPECT_LE(worst, 40) << "only the picture's compression may tell the sides apart";
 }
+
+TEST_F(GameFolderTest, TheMarketGridPicturesShowNoSpotsBetweenTheRows) {
+    // The grids tile these pictures under their rows from the top edge, so a
+    // rivet or a seam there shows as a stray dot or line in the first row.
+    for (const char* name :
+         {"alltank", "GUNS", "Abrams2", "avio1", "avojnik", "WMD", "techsec", "CARGOBUY"}) {
+        SCOPED_TRACE(name);
+        const QImage picture = Load(std::string("\\SLI\\SCR\\") + name + ".BMP");
+        ASSERT_FALSE(picture.isNull());
+        int worst = 0;
+        for (int y = 2; y < 46; ++y)
+            for (int x = 2; x < picture.width() - 2; ++x) {
+                int sum = 0;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) sum += qGray(picture.pixel(x + dx, y + dy));
+                worst = std::max(worst, std::abs(qGray(picture.pixel(x, y)) * 25 - sum) / 25);
+            }
+        EXPECT_LE(worst, 24) << "the brushing and the faint stencils stay below a dot's contrast";
+    }
+}
