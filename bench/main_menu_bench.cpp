@@ -2,6 +2,7 @@
 // logo, nine grid items and about ninety frieze items, every one re-read at
 // each paint, and the first frieze's search for pictures that exist. With
 // nothing changed on disk the counters must show no file read and no decode.
+#include "core/game_files.h"
 #include "core/unit_catalogue.h"
 #include "core/unit_categories.h"
 #include "frontend/windows/main_menu_window.h"
@@ -57,10 +58,17 @@ void BM_MainMenuRepaint(benchmark::State& state) {
         QCoreApplication::processEvents();
         menu.Repaint(); // warms the cache
         const PictureCacheCounters before = PictureCacheStats();
-        for (auto _ : state) menu.Repaint();
+        const std::uint64_t checks = FileChecksMade();
+        // Each paint with the stage's events, which put it on the screen.
+        for (auto _ : state) {
+            menu.Repaint();
+            QCoreApplication::processEvents();
+        }
         const PictureCacheCounters after = PictureCacheStats();
-        state.counters["file_reads"] = static_cast<double>(after.FileReads - before.FileReads);
-        state.counters["decodes"] = static_cast<double>(after.Decodes - before.Decodes);
+        const double paints = static_cast<double>(state.iterations());
+        state.counters["file_reads"] = static_cast<double>(after.FileReads - before.FileReads) / paints;
+        state.counters["decodes"] = static_cast<double>(after.Decodes - before.Decodes) / paints;
+        state.counters["file_checks"] = static_cast<double>(FileChecksMade() - checks) / paints;
     }
     fs::remove_all(folder);
 }

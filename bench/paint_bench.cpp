@@ -1,6 +1,7 @@
 // One full repaint of a window that draws a background picture, nine unit
 // pictures and a line of text, as the game's screens do at every paint. With
 // the picture cache warm the counters must show no file read and no decode.
+#include "core/game_files.h"
 #include "core/game_records.h"
 #include "platform/bitmap.h"
 #include "platform/form.h"
@@ -63,10 +64,16 @@ void BM_FullWindowRepaint(benchmark::State& state) {
         QCoreApplication::processEvents(); // the stage is on the screen
         window.Repaint();                  // warms the cache
         const PictureCacheCounters before = PictureCacheStats();
-        for (auto _ : state) window.Repaint();
+        const std::uint64_t checks = FileChecksMade();
+        for (auto _ : state) {
+            window.Repaint();
+            QCoreApplication::processEvents();
+        }
         const PictureCacheCounters after = PictureCacheStats();
-        state.counters["file_reads"] = static_cast<double>(after.FileReads - before.FileReads);
-        state.counters["decodes"] = static_cast<double>(after.Decodes - before.Decodes);
+        const double paints = static_cast<double>(state.iterations());
+        state.counters["file_reads"] = static_cast<double>(after.FileReads - before.FileReads) / paints;
+        state.counters["decodes"] = static_cast<double>(after.Decodes - before.Decodes) / paints;
+        state.counters["file_checks"] = static_cast<double>(FileChecksMade() - checks) / paints;
     }
     fs::remove_all(folder);
 }

@@ -6,7 +6,6 @@
 #include "frontend/windows/window_set.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
-#include "platform/stage.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -31,7 +30,6 @@ int main(int argc, char** argv) {
     CreateGameWindows();
     Application.Run();
 
-    Application.FreeForms();
-    DestroyStage();
+    Application.Shutdown();
     return 0;
 }

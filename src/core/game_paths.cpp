@@ -1,5 +1,6 @@
 #include "core/game_paths.h"
 
+#include "core/game_files.h"
 #include "core/game_records.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ std::unordered_map<std::string, Listing> listings;
 
 const std::string* FindInFolder(const std::string& folder, const std::string& name) {
     struct stat info {};
-    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
+    if (!CheckFile(folder, info) || !S_ISDIR(info.st_mode)) return nullptr;
     Listing& listing = listings[folder];
     if (listing.modified.tv_sec != info.st_mtim.tv_sec || listing.modified.tv_nsec != info.st_mtim.tv_nsec ||
         listing.byLowerName.empty()) {
@@ -72,16 +73,16 @@ const std::string* FindInFolder(const std::string& folder, const std::string& na
     return found == listing.byLowerName.end() ? nullptr : &found->second;
 }
 
-} // namespace
-
-std::string ResolvePathIn(const std::string& folder, std::string_view relative) {
+// Segment by segment, each matched against its folder's listing when it is
+// not there as spelt.
+std::string WalkPath(const std::string& folder, const std::vector<std::string>& segments) {
     std::string path = folder;
     bool exists = true;
-    for (const std::string& segment : Segments(relative)) {
+    for (const std::string& segment : segments) {
         std::string next = path + "/" + segment;
         if (exists) {
             struct stat info {};
-            if (stat(next.c_str(), &info) != 0) {
+            if (!CheckFile(next, info)) {
                 if (const std::string* real = FindInFolder(path, segment))
                     next = path + "/" + *real;
                 else
@@ -90,6 +91,34 @@ std::string ResolvePathIn(const std::string& folder, std::string_view relative) 
         }
         path = std::move(next);
     }
+    return path;
+}
+
+// The paths resolved while file checks are kept (a paint), by folder and relative path.
+std::unordered_map<std::string, std::string> resolved;
+
+} // namespace
+
+void ForgetResolvedPaths() {
+    resolved.clear();
+}
+
+std::string ResolvePathIn(const std::string& folder, std::string_view relative) {
+    const bool keep = FileChecksKept();
+    std::string key;
+    if (keep) {
+        key.reserve(folder.size() + 1 + relative.size());
+        key.append(folder).append(1, '\0').append(relative);
+        const auto kept = resolved.find(key);
+        if (kept != resolved.end()) return kept->second;
+    }
+    const std::vector<std::string> segments = Segments(relative);
+    // The path as spelt is nearly always there: one check, no walk.
+    std::string path = folder;
+    for (const std::string& segment : segments) path.append(1, '/').append(segment);
+    struct stat info {};
+    if (!CheckFile(path, info)) path = WalkPath(folder, segments);
+    if (keep) resolved.emplace(std::move(key), path);
     return path;
 }
 

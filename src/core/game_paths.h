@@ -18,5 +18,9 @@ class GamePathError : public std::runtime_error {
 // of the game's never leaves the game folder.
 std::string ResolveGamePath(std::string_view relative);
 
-// The same against any folder.
+// The same against any folder. While file checks are kept (a paint), a path
+// is resolved once and the answer kept.
 std::string ResolvePathIn(const std::string& folder, std::string_view relative);
+
+// Drops the kept answers; called when file checks stop being kept.
+void ForgetResolvedPaths();

@@ -1,6 +1,6 @@
 #include "platform/application.h"
 
-#include "core/sound_output.h"
+#include "platform/locale_separators.h"
 #include "platform/presenting_clock.h"
 #include "platform/screen_service.h"
 #include "platform/sound_effect_output.h"
@@ -11,13 +11,24 @@
 
 ApplicationObject Application;
 
-void ApplicationObject::Initialize() {
-    static PresentingClock clock(Clock());
-    static SoundEffectOutput sound;
+void ApplicationObject::Initialize(const QLocale& locale) {
+    clock_ = std::make_unique<PresentingClock>(Clock());
+    sound_ = std::make_unique<SoundEffectOutput>();
     TheStage();
-    SetClock(&clock);
-    SetSound(&sound);
+    SetClock(clock_.get());
+    SetSound(sound_.get());
     SetFontPixelsPerInch(Screen().Query().PixelsPerInch);
+    const NumberSeparators separators = LocaleSeparators(locale);
+    SetNumberSeparators(separators.Thousands, separators.Decimal);
+}
+
+void ApplicationObject::Shutdown() {
+    FreeForms();
+    SetSound(nullptr);
+    sound_.reset();
+    SetClock(nullptr);
+    clock_.reset();
+    DestroyStage();
 }
 
 void ApplicationObject::Adopt(std::unique_ptr<Form> form, std::function<void()> forget) {

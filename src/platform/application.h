@@ -2,8 +2,11 @@
 // message loop and its end.
 #pragma once
 
+#include "core/sound_output.h"
+#include "core/system_clock.h"
 #include "platform/form.h"
 
+#include <QLocale>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,8 +17,13 @@ class ApplicationObject {
     // The caption of the stage window and of the standard error box.
     std::string Title = "KRVSE";
 
-    // Creates the stage and installs the windows' clock and sound output.
-    void Initialize();
+    // Creates the stage, installs the windows' clock and sound output and
+    // takes the number separators from the user's locale.
+    void Initialize(const QLocale& locale = QLocale::system());
+    // Frees the windows, the stage, the clock and the sound output again. The
+    // program calls it before its toolkit object goes: a Qt object that
+    // outlives that one crashes the program on its way out.
+    void Shutdown();
 
     // Creates a window once; the first one created is the main window.
     // Freeing the window clears its instance again if that still points at it.
@@ -48,6 +56,8 @@ class ApplicationObject {
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<std::function<void()>> forgets_; // one a window, in creation order
     bool terminated_ = false;
+    std::unique_ptr<SystemClock> clock_;
+    std::unique_ptr<SoundOutput> sound_;
 };
 
 extern ApplicationObject Application;

@@ -48,5 +48,5 @@ class Bitmap {
   private:
     QImage image_;
     std::optional<Colour> transparentColour_;
-    ::Canvas canvas_{&image_};
+    ::Canvas canvas_{&image_, {}, this};
 };

@@ -26,10 +26,14 @@ std::string SpeedButton::Caption() const {
 
 void SpeedButton::SetGlyph(const Bitmap& glyph) {
     if (glyph.Empty()) {
-        button_->setIcon(QIcon());
+        if (glyphKey_ != 0) button_->setIcon(QIcon());
+        glyphKey_ = 0;
         return;
     }
-    const QImage image = WithTransparentColour(glyph.Image(), glyph.TransparentColour());
+    if (glyph.Image().cacheKey() == glyphKey_ && glyph.TransparentColour() == glyphTransparent_) return;
+    glyphKey_ = glyph.Image().cacheKey();
+    glyphTransparent_ = glyph.TransparentColour();
+    const QImage image = WithTransparentColour(glyph.Image(), glyphTransparent_);
     button_->setIcon(QIcon(QPixmap::fromImage(image)));
     button_->setIconSize(image.size());
 }

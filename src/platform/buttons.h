@@ -22,6 +22,11 @@ class SpeedButton : public Control {
 
   private:
     QToolButton* button_;
+    // The picture shown, so that setting it again (the hub does at every
+    // paint) changes nothing on the screen: its cache key (0 for none) and
+    // transparent colour.
+    qint64 glyphKey_ = 0;
+    Colour glyphTransparent_ = 0;
 };
 
 class Button : public Control {

@@ -7,8 +7,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
+#include <QStaticText>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -25,10 +30,163 @@ QPainter::CompositionMode ModeFor(PenMode mode) {
     return QPainter::CompositionMode_SourceOver;
 }
 
+// The surfaces whose pixels the canvas writes itself, the same values that
+// Qt's painter writes for opaque colours and pictures.
+bool Plain(const QImage& image) {
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+}
+
+QRgb* Row(QImage& image, int y) {
+    return reinterpret_cast<QRgb*>(image.scanLine(y));
+}
+
+// An opaque colour over a rectangle of positive size, clipped to the surface.
+void FillPixels(QImage& target, const QRect& rect, QRgb colour) {
+    const QRect area = rect & target.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* row = Row(target, y);
+        std::fill(row + area.left(), row + area.right() + 1, colour);
+    }
+}
+
+// Qt's painter fills rectangles of any size in its own way; the canvas takes
+// only those it fills the same.
+bool FillsItself(const QImage& target, const QRect& rect) {
+    return Plain(target) && rect.width() > 0 && rect.height() > 0;
+}
+
+void Fill(QImage& target, const QRect& rect, Colour colour) {
+    if (FillsItself(target, rect)) {
+        FillPixels(target, rect, ToQRgb(colour));
+        return;
+    }
+    QPainter painter(&target);
+    painter.fillRect(rect, ToQColor(colour));
+}
+
+// The part of a picture at (x, y) that lies on the surface: where it goes
+// and where it comes from.
+struct Overlap {
+    QRect target;
+    QPoint source;
+};
+Overlap OverlapOf(const QImage& target, int x, int y, const QImage& image) {
+    const QRect placed = QRect(x, y, image.width(), image.height()) & target.rect();
+    return {placed, QPoint(placed.left() - x, placed.top() - y)};
+}
+
+// A picture copied as it is: opaque pixels (RGB32) row by row onto RGB32.
+bool CopyPixels(QImage& target, int x, int y, const QImage& image) {
+    if (target.format() != QImage::Format_RGB32 || image.format() != QImage::Format_RGB32) return false;
+    const Overlap part = OverlapOf(target, x, y, image);
+    if (part.target.isEmpty()) return true;
+    const std::size_t bytes = static_cast<std::size_t>(part.target.width()) * sizeof(QRgb);
+    for (int row = 0; row < part.target.height(); ++row)
+        std::memcpy(Row(target, part.target.top() + row) + part.target.left(),
+                    reinterpret_cast<const QRgb*>(image.constScanLine(part.source.y() + row)) +
+                        part.source.x(),
+                    bytes);
+    return true;
+}
+
+// A picture with pixels either opaque or fully transparent (ARGB32, as image
+// lists keep them); false, and the rest left to the painter, at the first
+// pixel that is neither.
+bool CopyOpaquePixels(QImage& target, int x, int y, const QImage& image) {
+    if (!Plain(target) || image.format() != QImage::Format_ARGB32) return false;
+    const Overlap part = OverlapOf(target, x, y, image);
+    for (int row = 0; row < part.target.height(); ++row) {
+        QRgb* out = Row(target, part.target.top() + row) + part.target.left();
+        const QRgb* in =
+            reinterpret_cast<const QRgb*>(image.constScanLine(part.source.y() + row)) + part.source.x();
+        for (int column = 0; column < part.target.width(); ++column) {
+            const QRgb pixel = in[column];
+            if (qAlpha(pixel) == 255)
+                out[column] = pixel;
+            else if (qAlpha(pixel) != 0)
+                return false; // the painter draws it all again: the pixels so far come out the same
+        }
+    }
+    return true;
+}
+
+// An opaque picture without its transparent colour.
+bool CopyKeyedPixels(QImage& target, int x, int y, const QImage& image, Colour transparent) {
+    if (!Plain(target) || image.format() != QImage::Format_RGB32) return false;
+    const QRgb key = ToQRgb(transparent) & 0x00FFFFFFu;
+    const Overlap part = OverlapOf(target, x, y, image);
+    for (int row = 0; row < part.target.height(); ++row) {
+        QRgb* out = Row(target, part.target.top() + row) + part.target.left();
+        const QRgb* in =
+            reinterpret_cast<const QRgb*>(image.constScanLine(part.source.y() + row)) + part.source.x();
+        for (int column = 0; column < part.target.width(); ++column)
+            if ((in[column] & 0x00FFFFFFu) != key) out[column] = in[column] | 0xFF000000u;
+    }
+    return true;
+}
+
+// Pictures with their transparent colour taken out, kept while the picture
+// they come from is unchanged (a picture's cache key changes with its pixels).
+const QImage& KeyedPicture(const QImage& image, Colour transparent) {
+    struct Keyed {
+        Colour transparent;
+        QImage image;
+    };
+    static auto* kept = new std::unordered_map<qint64, Keyed>; // outlives the toolkit's exit
+    constexpr std::size_t MostKept = 64;
+    const auto found = kept->find(image.cacheKey());
+    if (found != kept->end() && found->second.transparent == transparent) return found->second.image;
+    if (kept->size() >= MostKept) kept->clear();
+    Keyed& entry = (*kept)[image.cacheKey()];
+    entry = Keyed{transparent, WithTransparentColour(image, transparent)};
+    return entry.image;
+}
+
+// The Qt font of a game font with its measures, made once; widths and
+// layouts of texts are remembered per font.
+struct TextFont {
+    static constexpr std::size_t MostTexts = 4096; // cash and dates change every day
+    explicit TextFont(const GameFont& font) : qfont(ToQFont(font)), metrics(qfont) {}
+    int Width(std::string_view text) {
+        const auto found = widths.find(std::string(text));
+        if (found != widths.end()) return found->second;
+        if (widths.size() >= MostTexts) widths.clear();
+        const int width = metrics.horizontalAdvance(ToQString(text));
+        widths.emplace(std::string(text), width);
+        return width;
+    }
+    const QStaticText& Laid(std::string_view text) {
+        const auto found = laid.find(std::string(text));
+        if (found != laid.end()) return found->second;
+        if (laid.size() >= MostTexts) laid.clear();
+        QStaticText shown(ToQString(text));
+        shown.setTextFormat(Qt::PlainText);
+        shown.prepare(QTransform(), qfont);
+        return laid.emplace(std::string(text), shown).first->second;
+    }
+    QFont qfont;
+    QFontMetrics metrics;
+    std::unordered_map<std::string, int> widths;
+    std::unordered_map<std::string, QStaticText> laid;
+};
+
+TextFont& TextFontOf(const GameFont& font) {
+    static auto* fonts =
+        new std::unordered_map<std::string, std::unique_ptr<TextFont>>; // outlives the toolkit
+    std::string key = font.Name;
+    key.append(1, '\0')
+        .append(std::to_string(FontPixelSize(font)))
+        .append(1, '\0')
+        .append(1, char(font.Style));
+    auto& slot = (*fonts)[key];
+    if (!slot) slot = std::make_unique<TextFont>(font);
+    return *slot;
+}
+
 } // namespace
 
-Canvas::Canvas(QImage* target, std::function<void()> changed)
-    : target_(target), changed_(std::move(changed)) {}
+Canvas::Canvas(QImage* target, std::function<void()> changed, const Bitmap* bitmap)
+    : target_(target), changed_(std::move(changed)), bitmap_(bitmap) {}
 
 bool Canvas::Ready() const {
     return target_ && !target_->isNull();
@@ -61,52 +219,101 @@ void Canvas::BeginPen(QPainter& painter) const {
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
     if (!Ready()) return;
-    const QFont font = ToQFont(Font);
-    const QFontMetrics metrics(font);
-    const QString shown = ToQString(text);
-    const int width = metrics.horizontalAdvance(shown);
-    QPainter painter(target_);
+    TextFont& font = TextFontOf(Font);
+    const int width = font.Width(text);
     if (Brush.Style == BrushStyle::Solid)
-        painter.fillRect(QRect(x, y, width, metrics.height()), ToQColor(Brush.Color));
-    painter.setFont(font);
-    painter.setPen(ToQColor(Font.Color));
-    painter.drawText(x, y + metrics.ascent(), shown);
+        Fill(*target_, QRect(x, y, width, font.metrics.height()), Brush.Color);
+    if (!text.empty()) {
+        const bool keyed = bitmap_ && bitmap_->Transparent && Plain(*target_);
+        QRect area;
+        QImage before;
+        if (keyed) {
+            // Where the letters may reach, overhangs included.
+            area = (font.metrics.boundingRect(ToQString(text))
+                        .translated(x, y + font.metrics.ascent())
+                        .adjusted(-2, -2, 2, 2) |
+                    QRect(x, y, width, font.metrics.height())) &
+                   target_->rect();
+            before = target_->copy(area);
+        }
+        {
+            QPainter painter(target_);
+            painter.setFont(font.qfont);
+            painter.setPen(ToQColor(Font.Color));
+            // A text laid out once is drawn from its layout; a control character
+            // (a line break) is left to the painter's own rules.
+            if (std::any_of(text.begin(), text.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 32; }))
+                painter.drawText(x, y + font.metrics.ascent(), ToQString(text));
+            else
+                painter.drawStaticText(x, y, font.Laid(text));
+        }
+        if (keyed && !area.isEmpty())
+            KeepTransparentColourClear(area, before, bitmap_->TransparentColour(),
+                                       QPoint(x - area.left(), y + font.metrics.ascent() - area.top()),
+                                       ToQString(text));
+    }
     PenPos = {x + width, y};
     Changed();
 }
 
+void Canvas::KeepTransparentColourClear(const QRect& area, const QImage& before, Colour transparent,
+                                        QPoint origin, const QString& shown) {
+    const QRgb key = ToQRgb(transparent) & 0x00FFFFFFu;
+    // How much of each pixel the letters cover, drawn alone.
+    QImage coverage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    {
+        QPainter painter(&coverage);
+        painter.setFont(TextFontOf(Font).qfont);
+        painter.setPen(Qt::white);
+        painter.drawText(origin, shown);
+    }
+    const QRgb ink = ToQRgb(Font.Color);
+    for (int row = 0; row < area.height(); ++row) {
+        const QRgb* was = reinterpret_cast<const QRgb*>(before.constScanLine(row));
+        const QRgb* covered = reinterpret_cast<const QRgb*>(coverage.constScanLine(row));
+        QRgb* out = Row(*target_, area.top() + row) + area.left();
+        for (int column = 0; column < area.width(); ++column)
+            if ((was[column] & 0x00FFFFFFu) == key)
+                out[column] = qAlpha(covered[column]) >= 128 ? ink : (was[column] | 0xFF000000u);
+    }
+}
+
 int Canvas::TextWidth(std::string_view text) const {
-    return QFontMetrics(ToQFont(Font)).horizontalAdvance(ToQString(text));
+    return TextFontOf(Font).Width(text);
 }
 
 int Canvas::TextHeight(std::string_view) const {
-    return QFontMetrics(ToQFont(Font)).height();
+    return TextFontOf(Font).metrics.height();
 }
 
 void Canvas::FillRect(const Rect& rect) {
     if (!Ready() || Brush.Style == BrushStyle::Clear) return;
-    QPainter painter(target_);
-    painter.fillRect(ToQRect(rect), ToQColor(Brush.Color));
+    Fill(*target_, ToQRect(rect), Brush.Color);
     Changed();
 }
 
 void Canvas::FrameRect(const Rect& rect) {
     if (!Ready() || rect.Width() <= 0 || rect.Height() <= 0) return;
-    QPainter painter(target_);
-    const QColor colour = ToQColor(Brush.Color);
-    painter.fillRect(QRect(rect.Left, rect.Top, rect.Width(), 1), colour);
-    painter.fillRect(QRect(rect.Left, rect.Bottom - 1, rect.Width(), 1), colour);
-    painter.fillRect(QRect(rect.Left, rect.Top, 1, rect.Height()), colour);
-    painter.fillRect(QRect(rect.Right - 1, rect.Top, 1, rect.Height()), colour);
+    Fill(*target_, QRect(rect.Left, rect.Top, rect.Width(), 1), Brush.Color);
+    Fill(*target_, QRect(rect.Left, rect.Bottom - 1, rect.Width(), 1), Brush.Color);
+    Fill(*target_, QRect(rect.Left, rect.Top, 1, rect.Height()), Brush.Color);
+    Fill(*target_, QRect(rect.Right - 1, rect.Top, 1, rect.Height()), Brush.Color);
     Changed();
 }
 
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
     if (!Ready() || right - left <= 0 || bottom - top <= 0) return;
     if (Brush.Style == BrushStyle::Solid) {
-        QPainter painter(target_);
-        painter.setCompositionMode(ModeFor(Pen.Mode));
-        painter.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(Brush.Color));
+        const QRect area(left, top, right - left, bottom - top);
+        if (Pen.Mode == PenMode::Copy) {
+            Fill(*target_, area, Brush.Color);
+        } else {
+            QPainter painter(target_);
+            painter.setCompositionMode(ModeFor(Pen.Mode));
+            painter.fillRect(area, ToQColor(Brush.Color));
+        }
     }
     const Point saved = PenPos;
     MoveTo(left, top);
@@ -155,7 +362,7 @@ void Canvas::LineTo(int x, int y) {
 
 void Canvas::PlotPenPixel(int x, int y) {
     if (x < 0 || y < 0 || x >= target_->width() || y >= target_->height()) return;
-    QRgb* row = reinterpret_cast<QRgb*>(target_->scanLine(y));
+    QRgb* row = Row(*target_, y);
     const QRgb old = row[x];
     switch (Pen.Mode) {
     case PenMode::Copy: row[x] = ToQRgb(Pen.Color); break;
@@ -165,8 +372,7 @@ void Canvas::PlotPenPixel(int x, int y) {
 }
 
 void Canvas::PenLine(int x0, int y0, int x1, int y1) {
-    if (target_->format() != QImage::Format_RGB32 && target_->format() != QImage::Format_ARGB32)
-        *target_ = target_->convertToFormat(QImage::Format_RGB32);
+    if (!Plain(*target_)) *target_ = target_->convertToFormat(QImage::Format_RGB32);
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int error = dx + dy;
@@ -186,8 +392,10 @@ void Canvas::PenLine(int x0, int y0, int x1, int y1) {
 
 void Canvas::DrawImage(int x, int y, const QImage& image) {
     if (!Ready() || image.isNull()) return;
-    QPainter painter(target_);
-    painter.drawImage(x, y, image);
+    if (!CopyPixels(*target_, x, y, image) && !CopyOpaquePixels(*target_, x, y, image)) {
+        QPainter painter(target_);
+        painter.drawImage(x, y, image);
+    }
     Changed();
 }
 
@@ -199,16 +407,23 @@ void Canvas::DrawImage(const Rect& dest, const QImage& image, const Rect& source
 }
 
 void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
-    if (bitmap.Empty()) return;
-    DrawImage(x, y,
-              bitmap.Transparent ? WithTransparentColour(bitmap.Image(), bitmap.TransparentColour())
-                                 : bitmap.Image());
+    if (bitmap.Empty() || !Ready()) return;
+    const QImage& image = bitmap.Image();
+    if (!bitmap.Transparent) {
+        DrawImage(x, y, image);
+        return;
+    }
+    const Colour transparent = bitmap.TransparentColour();
+    if (CopyKeyedPixels(*target_, x, y, image, transparent))
+        Changed();
+    else
+        DrawImage(x, y, KeyedPicture(image, transparent));
 }
 
 void Canvas::StretchDraw(const Rect& dest, const Bitmap& bitmap) {
     if (bitmap.Empty()) return;
     const QImage& image = bitmap.Image();
-    DrawImage(dest, bitmap.Transparent ? WithTransparentColour(image, bitmap.TransparentColour()) : image,
+    DrawImage(dest, bitmap.Transparent ? KeyedPicture(image, bitmap.TransparentColour()) : image,
               Rect{0, 0, image.width(), image.height()});
 }
 
@@ -216,41 +431,62 @@ void Canvas::CopyRect(const Rect& dest, const Canvas& source, const Rect& source
     if (!source.Ready()) return;
     // A copy first, so that a canvas can copy onto itself.
     const QImage piece = source.target_->copy(ToQRect(sourceRect));
-    DrawImage(dest, piece, Rect{0, 0, piece.width(), piece.height()});
+    if (dest.Width() == piece.width() && dest.Height() == piece.height())
+        DrawImage(dest.Left, dest.Top, piece);
+    else
+        DrawImage(dest, piece, Rect{0, 0, piece.width(), piece.height()});
 }
 
 Colour Canvas::Pixel(int x, int y) const {
     if (!Ready() || x < 0 || y < 0 || x >= target_->width() || y >= target_->height()) return NoColour;
+    if (Plain(*target_)) return FromQRgb(reinterpret_cast<const QRgb*>(target_->constScanLine(y))[x]);
     return FromQRgb(target_->pixel(x, y));
 }
 
 void Canvas::SetPixel(int x, int y, Colour colour) {
     if (!Ready() || x < 0 || y < 0 || x >= target_->width() || y >= target_->height()) return;
-    target_->setPixel(x, y, ToQRgb(colour));
+    if (Plain(*target_))
+        Row(*target_, y)[x] = ToQRgb(colour);
+    else
+        target_->setPixel(x, y, ToQRgb(colour));
     Changed();
 }
 
 void Canvas::FloodFill(int x, int y, Colour colour, FillStyle style) {
     if (!Ready() || x < 0 || y < 0 || x >= target_->width() || y >= target_->height()) return;
-    if (target_->format() != QImage::Format_RGB32 && target_->format() != QImage::Format_ARGB32)
-        *target_ = target_->convertToFormat(QImage::Format_RGB32);
+    if (!Plain(*target_)) *target_ = target_->convertToFormat(QImage::Format_RGB32);
     const int width = target_->width(), height = target_->height();
     const QRgb edge = ToQRgb(colour) & 0x00FFFFFFu;
     const QRgb fill = ToQRgb(Brush.Color);
     const bool border = style == FillStyle::Border;
     // The hub fills every country at every paint: the pixels are reached
-    // through row pointers taken once, not through the image's accessors.
+    // through row pointers taken once, and the record of filled pixels is
+    // kept between fills, a fill's pixels marked with its own number, so that
+    // no fill clears it.
     QRgb* const pixels = reinterpret_cast<QRgb*>(target_->bits());
     const std::size_t stride = static_cast<std::size_t>(target_->bytesPerLine()) / sizeof(QRgb);
-    std::vector<unsigned char> filled(static_cast<std::size_t>(width) * height, 0);
-    unsigned char* const done = filled.data();
+    static std::vector<std::uint16_t> marks;
+    static std::uint16_t fillNumber = 0;
+    static std::vector<Point> pending;
+    const std::size_t area = static_cast<std::size_t>(width) * height;
+    if (marks.size() < area) {
+        marks.assign(area, 0);
+        fillNumber = 0;
+    }
+    if (++fillNumber == 0) {
+        std::fill(marks.begin(), marks.end(), 0);
+        fillNumber = 1;
+    }
+    const std::uint16_t mark = fillNumber;
+    std::uint16_t* const done = marks.data();
     auto open = [&](int px, int py) {
-        if (done[static_cast<std::size_t>(py) * width + px]) return false;
+        if (done[static_cast<std::size_t>(py) * width + px] == mark) return false;
         const bool same = (pixels[static_cast<std::size_t>(py) * stride + px] & 0x00FFFFFFu) == edge;
         return border ? !same : same;
     };
     if (!open(x, y)) return;
-    std::vector<Point> pending{{x, y}};
+    pending.clear();
+    pending.push_back({x, y});
     while (!pending.empty()) {
         const Point seed = pending.back();
         pending.pop_back();
@@ -260,8 +496,8 @@ void Canvas::FloodFill(int x, int y, Colour colour, FillStyle style) {
         while (right < width - 1 && open(right + 1, seed.Y)) ++right;
         QRgb* const row = pixels + static_cast<std::size_t>(seed.Y) * stride;
         std::fill(row + left, row + right + 1, fill);
-        unsigned char* const doneRow = done + static_cast<std::size_t>(seed.Y) * width;
-        std::fill(doneRow + left, doneRow + right + 1, 1);
+        std::uint16_t* const doneRow = done + static_cast<std::size_t>(seed.Y) * width;
+        std::fill(doneRow + left, doneRow + right + 1, mark);
         for (int py : {seed.Y - 1, seed.Y + 1}) {
             if (py < 0 || py >= height) continue;
             bool inRun = false;
@@ -279,8 +515,9 @@ QImage WithTransparentColour(const QImage& image, Colour transparent) {
     QImage result = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = ToQRgb(transparent) & 0x00FFFFFFu;
     for (int y = 0; y < result.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x)
+        QRgb* row = Row(result, y);
+        const int width = result.width();
+        for (int x = 0; x < width; ++x)
             if ((row[x] & 0x00FFFFFFu) == key) row[x] = 0;
     }
     return result;

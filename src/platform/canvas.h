@@ -13,6 +13,9 @@
 
 class QImage;
 class QPainter;
+class QPoint;
+class QRect;
+class QString;
 class Bitmap;
 
 // A rectangle from (Left, Top) up to but not including (Right, Bottom).
@@ -50,7 +53,10 @@ struct CanvasBrush {
 class Canvas {
   public:
     // Draws into target (not owned); changed runs after every drawing operation.
-    explicit Canvas(QImage* target = nullptr, std::function<void()> changed = {});
+    // The canvas of a bitmap knows it: text on a bitmap drawn without its
+    // transparent colour keeps that colour out of its letters' edges.
+    explicit Canvas(QImage* target = nullptr, std::function<void()> changed = {},
+                    const Bitmap* bitmap = nullptr);
     void SetTarget(QImage* target) { target_ = target; }
 
     GameFont Font;
@@ -96,9 +102,14 @@ class Canvas {
     void PlotPenPixel(int x, int y);
     void PenLine(int x0, int y0, int x1, int y1); // end point left out
     void BeginPen(QPainter& painter) const;
+    // Letters' edges over the transparent colour: fully the font's colour or
+    // left transparent, never a blend of the two that would show as a fringe.
+    void KeepTransparentColourClear(const QRect& area, const QImage& before, Colour transparent,
+                                    QPoint origin, const QString& shown);
 
     QImage* target_;
     std::function<void()> changed_;
+    const Bitmap* bitmap_;
 };
 
 // The image with its transparent colour made fully transparent.

@@ -2,6 +2,8 @@
 // error was raised, the standard error box shows it, and the loop goes on.
 #pragma once
 
+#include "core/game_files.h"
+
 #include <exception>
 #include <functional>
 #include <string>
@@ -15,12 +17,16 @@ void ReportHandlerError(const std::exception& error);
 // True while a window's paint handler runs.
 bool PaintInProgress();
 
+// While a paint runs, each file it looks at is asked about once.
 class PaintScope {
   public:
     PaintScope();
     ~PaintScope();
     PaintScope(const PaintScope&) = delete;
     PaintScope& operator=(const PaintScope&) = delete;
+
+  private:
+    FileCheckScope files_;
 };
 
 // A failure inside a paint is shown once per key (a file, a message) and run,

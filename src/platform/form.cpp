@@ -34,8 +34,8 @@ bool Overlap(const Form& a, const Form& b) {
 }
 } // namespace
 
-void PaintPendingForms() {
-    for (Form* form : stacking) form->PaintIfNeeded();
+void PaintPendingForms(bool presentedNow) {
+    for (Form* form : stacking) form->PaintIfNeeded(presentedNow);
 }
 
 Form* ActiveForm() {
@@ -206,20 +206,26 @@ void Form::Repaint() {
 }
 
 void Form::MarkChanged() {
-    widget_->update();
+    if (!painting_) widget_->update();
 }
 
-void Form::PaintIfNeeded() {
+void Form::PaintIfNeeded(bool presentedNow) {
     if (!needsPaint_) return;
     needsPaint_ = false;
     if (BackgroundBrush == BrushStyle::Solid) buffer_.fill(ToQColor(color_));
-    PaintScope scope;
-    try {
-        FormPaint();
-    } catch (const std::exception& error) {
-        // Reported after the paint, once per message, so that repainting does not loop on the error box.
-        ReportPaintFailureOnce(layout_.Name + '\n' + error.what(), error.what());
+    const bool nested = painting_;
+    painting_ = true;
+    {
+        PaintScope scope;
+        try {
+            FormPaint();
+        } catch (const std::exception& error) {
+            // Reported after the paint, once per message, so that repainting does not loop on the error box.
+            ReportPaintFailureOnce(layout_.Name + '\n' + error.what(), error.what());
+        }
     }
+    painting_ = nested;
+    if (!presentedNow && !nested) widget_->update();
 }
 
 void Form::DispatchMouseDown(MouseButton button, u8 shift, int x, int y) {

@@ -95,7 +95,10 @@ class Form {
     // Layer internals used by the event dispatch.
     void Activate();
     bool InputBlocked() const { return !enabled_ || modalBlocks_ > 0; }
-    void PaintIfNeeded();
+    // Runs a pending paint. Its drawing asks for no update of the screen one
+    // operation at a time: one update follows the paint unless the caller
+    // puts the window on the screen right after (presentedNow).
+    void PaintIfNeeded(bool presentedNow = false);
     const QImage& BackBuffer() const { return buffer_; }
     void DispatchMouseDown(MouseButton button, u8 shift, int x, int y);
     void DispatchMouseMove(u8 shift, int x, int y);
@@ -132,12 +135,14 @@ class Form {
     bool visible_ = false;
     bool enabled_ = true;
     bool needsPaint_ = true;
+    bool painting_ = false;
     int modalBlocks_ = 0;
     bool placed_ = false;
 };
 
-// Runs the paint handler of every visible window that needs painting.
-void PaintPendingForms();
+// Runs the paint handler of every visible window that needs painting;
+// presentedNow as for PaintIfNeeded.
+void PaintPendingForms(bool presentedNow = false);
 // The window that has the focus, or nullptr.
 Form* ActiveForm();
 // The window that owns a widget (itself or one of its controls), or nullptr.

@@ -31,14 +31,18 @@ int FontPixelsPerInch() {
     return pixelsPerInch;
 }
 
-QFont ToQFont(const GameFont& font) {
-    QFont result(FamilyFor(font.Name));
+int FontPixelSize(const GameFont& font) {
     int pixels = font.PixelHeight;
     if (pixels <= 0) {
         const int points = font.Scaled ? ScaledFontSize(font.Size) : font.Size;
         pixels = (points * pixelsPerInch + 36) / 72; // rounded as the desktop rounds it
     }
-    result.setPixelSize(pixels > 0 ? pixels : 1);
+    return pixels > 0 ? pixels : 1;
+}
+
+QFont ToQFont(const GameFont& font) {
+    QFont result(FamilyFor(font.Name));
+    result.setPixelSize(FontPixelSize(font));
     result.setBold(font.Style & fsBold);
     result.setItalic(font.Style & fsItalic);
     result.setUnderline(font.Style & fsUnderline);

@@ -30,6 +30,9 @@ int ScaledFontSize(int nominal);
 void SetFontPixelsPerInch(int pixelsPerInch);
 int FontPixelsPerInch();
 
+// The size in pixels a game font is drawn at.
+int FontPixelSize(const GameFont& font);
+
 // The Qt font for a game font: "Arial", "Courier New" (also spelt "CURIER NEW")
 // and "Times New Roman" become their metric twins of the Liberation family.
 QFont ToQFont(const GameFont& font);

@@ -1,5 +1,6 @@
 #include "platform/picture_cache.h"
 
+#include "core/game_files.h"
 #include "platform/jpeg_decoder.h"
 
 #include <QBuffer>
@@ -92,7 +93,7 @@ QImage Decode(const std::string& path, const std::vector<unsigned char>& data, i
 QImage LoadPictureFile(const std::string& path, int jpegScale) {
     const std::string key = path + '\n' + std::to_string(jpegScale);
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!CheckFile(path, info) || !S_ISREG(info.st_mode)) {
         const int error = errno;
         Forget(key);
         throw PictureError("Cannot open the picture \"" + path +

@@ -64,10 +64,10 @@ class RecordingSound : public SoundOutput {
 class RecordingShell : public ShellService {
   public:
     std::vector<std::string> Opened;
-    bool Succeeds = true;
-    bool Open(const std::string& path) override {
+    bool Succeeds = true; // false: nothing can open the document
+    void Open(const std::string& path, std::function<void()> failed) override {
         Opened.push_back(path);
-        return Succeeds;
+        if (!Succeeds && failed) failed();
     }
 };
 

@@ -5,10 +5,13 @@
 #include "platform/qt_conversions.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -18,6 +21,14 @@ class StageView : public QGraphicsView {
     explicit StageView(QGraphicsScene* scene) : QGraphicsView(scene) {}
     QGraphicsProxyWidget* proxy = nullptr;
     bool fullScreen = false;
+
+    // Full screen asked of the window system, and the whole monitor taken as
+    // well: without a window manager nobody else would carry the request out.
+    void CoverScreen() {
+        showFullScreen();
+        if (const QScreen* monitor = screen() ? screen() : QGuiApplication::primaryScreen())
+            setGeometry(monitor->geometry());
+    }
 
     void Fit() {
         if (!proxy) return;
@@ -58,6 +69,8 @@ Stage::Stage() : parts_(std::make_unique<Parts>()) {
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setBackgroundBrush(Qt::black);
     view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // The scene's black background covers the viewport: it need not fill itself first.
+    view->viewport()->setAutoFillBackground(false);
     parts_->surface = new QWidget;
     parts_->surface->setFixedSize(Width, Height);
     parts_->surface->setAutoFillBackground(true);
@@ -85,7 +98,7 @@ void Stage::ShowWindow() {
     parts_->view->setWindowTitle(ToQString(Application.Title));
     if (!parts_->view->isVisible()) {
         if (parts_->view->fullScreen)
-            parts_->view->showFullScreen();
+            parts_->view->CoverScreen();
         else
             parts_->view->show();
     }
@@ -97,7 +110,7 @@ void Stage::SetFullScreen(bool on) {
     if (on) {
         view->setMinimumSize(0, 0);
         view->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (view->isVisible()) view->showFullScreen();
+        if (view->isVisible()) view->CoverScreen();
     } else {
         if (view->isVisible()) view->showNormal();
         view->setFixedSize(Width, Height);
@@ -115,8 +128,12 @@ void Stage::Minimize() {
 
 void Stage::Present() {
     // The buffers are brought up to date even before the window system shows the stage.
-    PaintPendingForms();
-    if (parts_->view->isVisible()) parts_->view->viewport()->repaint();
+    PaintPendingForms(parts_->view->isVisible());
+    if (!parts_->view->isVisible()) return;
+    // What the paints changed reaches the view first, so that this one
+    // picture of the scene leaves nothing for a second one.
+    QCoreApplication::sendPostedEvents(&parts_->scene, QEvent::MetaCall);
+    parts_->view->viewport()->repaint();
 }
 
 double StageScale(int width, int height) {

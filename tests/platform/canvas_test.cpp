@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 #include "platform/game_font.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +135,76 @@ TEST(Fonts, DrawnSizesFollowTheFontScaleWithHalvesToEven) {
     GameFont courier;
     courier.Name = "CURIER NEW";
     EXPECT_EQ(ToQFont(courier).family(), "Liberation Mono");
+}
+
+// The canvas writes solid fills and pictures itself; at the surface's edges,
+// for rectangles of no or negative size and for keyed and half-transparent
+// pictures it must leave the same pixels as Qt's painter does.
+TEST(CanvasPixels, FillsAndPicturesMatchThePainterAtEveryEdge) {
+    QImage picture(12, 9, QImage::Format_RGB32);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 12; ++x)
+            picture.setPixel(x, y, (x + y) % 3 ? qRgb(10 * x, 20 * y, 99) : qRgb(255, 0, 255));
+    QImage halfSeen = picture.convertToFormat(QImage::Format_ARGB32);
+    halfSeen.setPixel(3, 3, qRgba(40, 40, 40, 128));
+    const Rect rects[] = {{-5, -5, 6, 4}, {35, 25, 50, 40}, {8, 8, 3, 12}, {4, 4, 4, 9}, {10, 10, 20, 11}};
+    const Point places[] = {{-6, -4}, {33, 25}, {10, 10}, {-20, 3}};
+    for (const Rect& rect : rects)
+        for (const Point& at : places) {
+            Bitmap ours(40, 30);
+            QImage theirs(40, 30, QImage::Format_RGB32);
+            theirs.fill(Qt::white);
+            Canvas& canvas = ours.Canvas();
+            canvas.Brush.Color = RGB(1, 2, 3);
+            canvas.FillRect(rect);
+            Bitmap keyed;
+            keyed.Assign(picture);
+            keyed.Transparent = true;
+            keyed.SetTransparentColour(RGB(255, 0, 255));
+            canvas.Draw(at.X, at.Y, keyed);
+            canvas.DrawImage(at.X + 3, at.Y + 2, halfSeen);
+            {
+                QPainter painter(&theirs);
+                painter.fillRect(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), QColor(1, 2, 3));
+                painter.drawImage(at.X, at.Y, WithTransparentColour(picture, RGB(255, 0, 255)));
+                painter.drawImage(at.X + 3, at.Y + 2, halfSeen);
+            }
+            EXPECT_EQ(ours.Image(), theirs)
+                << "rect " << rect.Left << "," << rect.Top << " picture at " << at.X << "," << at.Y;
+        }
+}
+
+// Text on a bitmap drawn without its transparent colour: where a letter's
+// smoothed edge lies over that colour the pixel is either the letter's or
+// still transparent, so no fringe of the colour shows around the letters;
+// over other colours the edges stay smooth.
+TEST(CanvasPixels, TextOnAKeyedBitmapLeavesNoBlendOfTheTransparentColour) {
+    constexpr Colour Purple = RGB(128, 0, 128), Grey = RGB(90, 90, 90);
+    Bitmap card(80, 24);
+    card.Transparent = true;
+    card.SetTransparentColour(Purple);
+    Canvas& canvas = card.Canvas();
+    canvas.Brush.Color = Purple;
+    canvas.FillRect({0, 0, 40, 24});
+    canvas.Brush.Color = Grey;
+    canvas.FillRect({40, 0, 80, 24});
+    canvas.Brush.Style = BrushStyle::Clear;
+    canvas.Font.Size = 10;
+    canvas.Font.Color = Black;
+    canvas.TextOut(2, 4, "Wagon Wagon");
+    int letters = 0, smoothed = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const Colour pixel = canvas.Pixel(x, y);
+            if (x < 40) {
+                EXPECT_TRUE(pixel == Purple || pixel == Black) << x << "," << y;
+                letters += pixel == Black;
+            } else {
+                smoothed += pixel != Grey && pixel != Black;
+            }
+        }
+    EXPECT_GT(letters, 20);
+    EXPECT_GT(smoothed, 0) << "the edges over other colours stay smooth";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
+#include "core/game_files.h"
 #include "platform/bitmap.h"
 #include "platform/error_reports.h"
 #include "platform/image_list.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/picture_cache.h"
+#include "probe_form.h"
 #include "scoped_dialogs.h"
 #include "test_folder.h"
 
@@ -160,6 +162,36 @@ TEST(PictureCache, AFailureInsidePaintIsReportedOncePerFileAndLeavesTheBitmapEmp
     EXPECT_NE(dialogs.Messages[0].Text.find("missing.jpg"), std::string::npos);
     // Outside a paint the same failure is an error of the handler.
     EXPECT_THROW(picture.LoadFromGameFile("\\SLI\\SCR\\missing.jpg"), PictureError);
+}
+
+// A paint that looks for its picture, loads it twice and draws it, as the
+// game's windows do, asks the file system once; the next paint asks again and
+// shows the picture that replaced it on disk meanwhile.
+TEST(PictureCache, APaintAsksAboutEachFileOnceAndTheNextPaintSeesAReplacedOne) {
+    ScratchGameFolder folder;
+    const std::string path = folder.Write("SLI/SCR/BAZA1.JPG", Plain(40, 30, qRgb(250, 0, 0)), "JPG");
+    ProbeForm window("F_FILES");
+    std::uint64_t checks = 0;
+    window.onPaint = [&] {
+        const std::uint64_t before = FileChecksMade();
+        Bitmap picture;
+        if (GameFileExists("\\SLI\\SCR\\BAZA1.JPG")) picture.LoadFromGameFile("\\SLI\\SCR\\BAZA1.JPG");
+        picture.LoadFromGameFile("/SLI/SCR/BAZA1.JPG");
+        EXPECT_FALSE(GameFileExists("\\SLI\\SCR\\BAZA2.JPG"));
+        window.Canvas().Draw(0, 0, picture);
+        checks = FileChecksMade() - before;
+    };
+    window.Show();
+    window.Repaint();
+    // The picture's path; the missing one's, and the two folders walked for it.
+    EXPECT_EQ(checks, 4u);
+    EXPECT_TRUE(Near(window.Canvas().Pixel(5, 5), RGB(250, 0, 0)));
+
+    std::filesystem::remove(path);
+    folder.Write("SLI/SCR/BAZA1.JPG", Plain(40, 30, qRgb(0, 0, 250)), "JPG");
+    window.Repaint();
+    EXPECT_TRUE(Near(window.Canvas().Pixel(5, 5), RGB(0, 0, 250)));
+    window.Hide();
 }
 
 } // namespace

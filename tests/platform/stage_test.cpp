@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QGraphicsView>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,6 +17,9 @@ TEST(Stage, FullScreenScalesTheStageWithItsAspectKeptAndWindowedIsOneToOne) {
     ASSERT_TRUE(Screen().SwitchDisplay(800, 600, 32));
     EXPECT_TRUE(TheStage().FullScreen());
     QCoreApplication::processEvents();
+    // The window system is still told it is full screen, and the whole monitor is its own.
+    EXPECT_TRUE(view->isFullScreen());
+    EXPECT_EQ(view->geometry(), view->screen()->geometry());
     const QSize monitor = view->viewport()->size();
     EXPECT_DOUBLE_EQ(view->transform().m11(), StageScale(monitor.width(), monitor.height()));
     EXPECT_DOUBLE_EQ(view->transform().m22(), view->transform().m11());

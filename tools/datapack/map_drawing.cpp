@@ -49,19 +49,17 @@ struct HotSpot {
 constexpr HotSpot WorldHotSpots[] = {{1, 233, 130, 47, 17}, {2, 128, 233, 46, 23}, {3, 79, 396, 49, 20},
                                      {4, 411, 303, 38, 20}, {5, 500, 365, 33, 15}, {6, 257, 340, 36, 15}};
 
-// What the hub draws over a map (the legend, the region arrows with their
-// names, the hot spots of the world map): no country point may lie under them.
-std::vector<Box> KeptClear(int view) {
+// What the hub draws onto a map at every paint: the legend and the region
+// arrows with their names. The hub floods the countries of the same picture
+// at the next paint, so no outline may lie there: a legend drawn over an
+// outline would open a gap through which a country floods the sea.
+std::vector<Box> DrawnOver(int view) {
     std::vector<Box> boxes;
     const int legendLeft[] = {0, 10, 20, 480, 450, 20, 20}, legendTop[] = {0, 20, 455, 455, 450, 455, 455};
     if (view >= 1 && view <= 6)
         boxes.push_back(
             {legendLeft[view] - 4, legendTop[view] - 4, legendLeft[view] + 84, legendTop[view] + 100});
-    if (view == 10) {
-        boxes.push_back({506, 446, 594, 550});
-        for (const HotSpot& spot : WorldHotSpots)
-            boxes.push_back({spot.x, spot.y, spot.x + spot.w, spot.y + spot.h});
-    }
+    if (view == 10) boxes.push_back({506, 446, 594, 550});
     struct Arrow {
         int view, x, y, direction;
     };
@@ -82,6 +80,25 @@ std::vector<Box> KeptClear(int view) {
             boxes.push_back({arrow.x - 14, arrow.y + 8, arrow.x + 90, arrow.y + 26});
     }
     return boxes;
+}
+
+// What no country point may lie under: what the hub draws, and the hot spots
+// of the world map.
+std::vector<Box> KeptClear(int view) {
+    std::vector<Box> boxes = DrawnOver(view);
+    if (view == 10)
+        for (const HotSpot& spot : WorldHotSpots)
+            boxes.push_back({spot.x, spot.y, spot.x + spot.w, spot.y + spot.h});
+    return boxes;
+}
+
+// The sea under what the hub draws; the outlines of the land around it then
+// run outside.
+void ClearDrawnOver(int view, Labels& labels) {
+    for (const Box& box : DrawnOver(view))
+        for (int y = std::max(0, box.top); y < std::min(MapHeight, box.bottom); ++y)
+            for (int x = std::max(0, box.left); x < std::min(MapWidth, box.right); ++x)
+                LabelAt(labels, x, y) = 0;
 }
 
 double Mercator(double latitude) {
@@ -293,6 +310,7 @@ QImage DrawMapView(int view, const std::vector<WorldOutline>& outlines) {
     Labels labels;
     Rasterize(shapes, labels);
     StampTerritories(labels, anchors);
+    ClearDrawnOver(view, labels);
 
     // The view's countries, other land and the sea with a shaded coast line.
     QImage image(MapWidth, MapHeight, QImage::Format_RGB32);

@@ -46,6 +46,9 @@ void Tf_mapa::DrawMap() {
     if (MapBitmap.Empty()) return;
     const u8 view = GameState.MapView;
     SetRegionLabelCursors(view == WorldView ? 1 : 0);
+    // The view's picture as loaded: text drawn again over the last paint's
+    // smoothed letters would darken their edges at every paint.
+    LoadMapBitmap(view);
     const u8 kind = MapColouringKind(GameState.MapColourMode);
     ColourCountries(kind);
     DrawCountryStatusTable(kind, MapBitmap.Canvas());

@@ -15,6 +15,7 @@
 #include "frontend/name_file.h"
 #include "frontend/save_game.h"
 #include "frontend/score_tables.h"
+#include "frontend/windows/help_page.h"
 #include "frontend/windows/mission_selection_window.h"
 #include "frontend/windows/pixel_fonts.h"
 #include "frontend/windows/score_table_window.h"
@@ -22,7 +23,6 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/canvas_helpers.h"
-#include "platform/shell_service.h"
 
 TF_MENI* F_MENI = nullptr;
 
@@ -198,7 +198,7 @@ void TF_MENI::sbtScoreClick() {
 }
 
 void TF_MENI::sbtHelpClick() {
-    Shell().Open(ResolveGamePath("\\help\\help.htm"));
+    OpenHelpPage("\\help\\help.htm");
 }
 
 void TF_MENI::sbtABOUTClick() {
@@ -218,7 +218,7 @@ void TF_MENI::sbtEXITClick() {
 }
 
 void TF_MENI::sbtFamousClick() {
-    Shell().Open(ResolveGamePath("\\help\\submit.htm"));
+    OpenHelpPage("\\help\\submit.htm");
 }
 
 // Developer set-up of a fresh game folder: the default names and empty score tables.

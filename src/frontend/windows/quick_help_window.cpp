@@ -1,8 +1,7 @@
 #include "frontend/windows/quick_help_window.h"
 
-#include "core/game_paths.h"
 #include "frontend/quick_help_pages.h"
-#include "platform/shell_service.h"
+#include "frontend/windows/help_page.h"
 
 TF_QHELP* F_QHELP = nullptr;
 
@@ -50,5 +49,5 @@ void TF_QHELP::Image1Click() {
 
 // The browser opens in front; the quick help stays open behind it.
 void TF_QHELP::sbtMoreHelpClick() {
-    Shell().Open(ResolveGamePath("\\help\\help.htm"));
+    OpenHelpPage("\\help\\help.htm");
 }

@@ -217,6 +217,20 @@ TEST_F(MainMenuTest, HelpOpensTheHelpPage) {
     ASSERT_EQ(shell.Opened.size(), 1u);
     EXPECT_EQ(shell.Opened[0], (folder.root / "HELP/Help.htm").string());
     EXPECT_TRUE(sound.Played.empty());
+    EXPECT_TRUE(dialogs.Messages.empty());
+}
+
+// Without a browser the click must not pass unnoticed: the box says where the page is.
+TEST_F(MainMenuTest, HelpThatNothingCanOpenNamesThePagesFile) {
+    folder.Write("HELP/Help.htm", Plain(1, 1, 0), "BMP");
+    shell.Succeeds = false;
+    menu.Show();
+    QTest::mouseClick(menu.sbtHelp.Widget(), Qt::LeftButton);
+    ASSERT_EQ(shell.Opened.size(), 1u);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_NE(dialogs.Messages[0].Text.find((folder.root / "HELP/Help.htm").string()), std::string::npos)
+        << dialogs.Messages[0].Text;
+    EXPECT_EQ(dialogs.Messages[0].Caption, "KRVSE");
 }
 
 TEST_F(MainMenuTest, DeveloperButtonShowsOnlyInADeveloperBuildAndSetsUpTheFolder) {

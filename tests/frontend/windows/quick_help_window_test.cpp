@@ -77,6 +77,21 @@ TEST_F(QuickHelpTest, UnknownPageKeepsTheLastPictureAndBackground) {
     EXPECT_TRUE(dialogs.Messages.empty());
 }
 
+TEST_F(QuickHelpTest, MoreHelpThatNothingCanOpenNamesThePagesFile) {
+    folder.Write("help/help.htm", Plain(1, 1, 0), "BMP");
+    shell.Succeeds = false;
+    help.Tag = 1;
+    QTimer::singleShot(0, [&] {
+        ClickOnStage(StageCentreOf(*help.sbtMoreHelp.Widget()));
+        help.Close();
+    });
+    help.ShowModal();
+    ASSERT_EQ(shell.Opened.size(), 1u);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_NE(dialogs.Messages[0].Text.find((folder.root / "help/help.htm").string()), std::string::npos)
+        << dialogs.Messages[0].Text;
+}
+
 TEST_F(QuickHelpTest, MissingPictureIsReportedAndTheLastOneStays) {
     OpenAndClickAway(1, OnPicture);
     OpenAndClickAway(3, OnPicture);
