@@ -56,13 +56,13 @@ std::vector<u8> StripUnitSlots(u8 location) {
 
 std::string ImageCreditText(u8 caption) {
     // The pictures shipped with the game are drawn by its own picture
-    // generator; the office's wall map is drawn from Natural Earth's outlines.
+    // generator; none of these three backgrounds shows a map.
     // The line stays short: the end of mission centres its long score line
     // just above it.
     switch (caption) {
     case 1: return "City at night: Karvossa art";
     case 3: return "Skyline: Karvossa art";
-    case 4: return "Office: Karvossa art, map data Natural Earth";
+    case 4: return "Office: Karvossa art";
     default: return "";
     }
 }

@@ -2,14 +2,16 @@
 
 #include "platform/qt_conversions.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 
 SpeedButton::SpeedButton(ControlParent parent, const std::string& caption)
     : Control(parent, new QToolButton, true), button_(static_cast<QToolButton*>(Widget())) {
-    button_->setAutoRaise(true);
+    SetFlat(true);
     button_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SetCaption(caption);
     QObject::connect(button_, &QToolButton::clicked, [this] { Clicked(); });
@@ -40,6 +42,14 @@ void SpeedButton::SetGlyph(const Bitmap& glyph) {
 
 void SpeedButton::SetFlat(bool flat) {
     button_->setAutoRaise(flat);
+    // A flat button under the mouse shows only its raised edge: the window's
+    // picture and the caption's colour stay as they are, so a light caption
+    // on a dark screen stays readable.
+    QPalette palette = button_->palette();
+    const QColor face = flat ? QColor(Qt::transparent) : QApplication::palette().color(QPalette::Button);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Button, face);
+    button_->setPalette(palette);
 }
 
 Button::Button(ControlParent parent, const std::string& caption)

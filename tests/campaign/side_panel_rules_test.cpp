@@ -119,7 +119,5 @@ TEST(SidePanelRules, OnlyThreeScreensCreditTheirPicture) {
     }
     EXPECT_NE(ImageCreditText(1), ImageCreditText(3));
     EXPECT_NE(ImageCreditText(3), ImageCreditText(4));
-    // The character selection's office has the world map on its wall.
-    EXPECT_NE(ImageCreditText(4).find("Natural Earth"), std::string::npos);
     for (u8 caption : {0, 2, 5, 6, 255}) EXPECT_EQ(ImageCreditText(caption), "") << int(caption);
 }

@@ -142,6 +142,7 @@ std::vector<Line> Lines() {
         {MissionEnd, "Enemy units destroyed", 5, 340, 13, Yellow},
         {MissionEnd, "(6) Value of destroyed units", 530, 340, 13, Yellow},
         {MissionEnd, "Banks robbed:", 3, 480, 13, Yellow},
+        {MissionEnd, "City at night: Karvossa art", 5, 587, 9, Blue, false},
         {MissionEnd, "SCORE = (5) $1,234,567/10.000 + (6) $120,000/100.000  +(Time Bonus:)1050 = 1174", 400,
          580, 15, Yellow, true, Place::Centred},
         // The score tables: the title over its shadow and the mission's name.

@@ -44,3 +44,63 @@ TEST_F(GameFolderTest, TheCentralBankReadsTheSameMirrored) {
         }
     EXPECT_LE(worst, 40) << "only the picture's compression may tell the sides apart";
 }
+
+TEST_F(GameFolderTest, TheMarketGridPicturesShowNoSpotsBetweenTheRows) {
+    // The grids tile these pictures under their rows from the top edge, so a
+    // rivet or a seam there shows as a stray dot or line in the first row.
+    for (const char* name :
+         {"alltank", "GUNS", "Abrams2", "avio1", "avojnik", "WMD", "techsec", "CARGOBUY"}) {
+        SCOPED_TRACE(name);
+        const QImage picture = Load(std::string("\\SLI\\SCR\\") + name + ".BMP");
+        ASSERT_FALSE(picture.isNull());
+        int worst = 0;
+        for (int y = 2; y < 46; ++y)
+            for (int x = 2; x < picture.width() - 2; ++x) {
+                int sum = 0;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) sum += qGray(picture.pixel(x + dx, y + dy));
+                worst = std::max(worst, std::abs(qGray(picture.pixel(x, y)) * 25 - sum) / 25);
+            }
+        EXPECT_LE(worst, 24) << "the brushing and the faint stencils stay below a dot's contrast";
+    }
+}
+
+TEST_F(GameFolderTest, TheQuickHelpMarkersReadOverTheirScreens) {
+    // Each numbered box's digit, in the page's accent, stands out from the
+    // pixels around it in the middle of the box, whatever the screen's picture
+    // shows there (the world map's marker 1 falls on pale land).
+    struct Marker {
+        const char* page;
+        QRgb accent;
+        int x, y; // the middle of the box on the page
+    };
+    const QRgb navy = qRgb(120, 170, 255), yellow = qRgb(250, 210, 60);
+    const Marker markers[] = {
+        {"QHELPmap", navy, 165, 189},     {"QHELPmap", navy, 366, 155},     {"QHELPmap", navy, 366, 255},
+        {"QHELPmap", navy, 165, 338},     {"QHELPcom", yellow, 116, 180},   {"QHELPcom", yellow, 316, 180},
+        {"QHELPcom", yellow, 216, 315},   {"QHELPbuy", navy, 215, 64},      {"QHELPbuy", navy, 160, 145},
+        {"QHELPbuy", navy, 358, 145},     {"QHELPbuy", navy, 160, 275},     {"QHELPbase", yellow, 88, 159},
+        {"QHELPbase", yellow, 222, 159},  {"QHELPbase", yellow, 348, 159},  {"QHELPstats", yellow, 215, 84},
+        {"QHELPstats", yellow, 215, 170}, {"QHELPstats", yellow, 215, 281},
+    };
+    for (const Marker& m : markers) {
+        SCOPED_TRACE(std::string(m.page) + " at " + std::to_string(m.x) + "," + std::to_string(m.y));
+        const QImage page = Load(std::string("\\HELP\\") + m.page + ".gif");
+        ASSERT_EQ(page.size(), QSize(700, 525));
+        double around = 0;
+        int count = 0;
+        for (int y = m.y - 9; y <= m.y + 9; ++y)
+            for (int x = m.x - 10; x <= m.x + 10; ++x) {
+                const QRgb pixel = page.pixel(x, y);
+                const int distance = std::abs(qRed(pixel) - qRed(m.accent)) +
+                                     std::abs(qGreen(pixel) - qGreen(m.accent)) +
+                                     std::abs(qBlue(pixel) - qBlue(m.accent));
+                if (distance > 60) {
+                    around += Luminance(pixel);
+                    ++count;
+                }
+            }
+        ASSERT_GT(count, 0);
+        EXPECT_GE(Contrast(Luminance(m.accent), around / count), 3.0);
+    }
+}

@@ -6,6 +6,8 @@
 #include "scoped_dialogs.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -50,6 +52,24 @@ TEST(Controls, ControlsOfAWindowUnderAModalOneTakeNoClicks) {
     EXPECT_EQ(clicks, 0);
     ClickAt(travel);
     EXPECT_EQ(clicks, 1);
+}
+
+// The menu's flat buttons carry yellow captions on a dark picture: under the
+// mouse their face must not turn light behind the caption.
+TEST(Controls, AFlatSpeedButtonUnderTheMouseKeepsADarkFace) {
+    ProbeForm menu("F_MENI", FormKind::FullScreen);
+    menu.SetColor(RGB(0, 0, 0));
+    SpeedButton about(menu, "");
+    about.SetBounds(20, 20, 130, 30);
+    menu.Show();
+    QWidget* const widget = about.Widget();
+    widget->setAttribute(Qt::WA_UnderMouse, true);
+    QEnterEvent enter(QPointF(60, 15), QPointF(60, 15), QPointF(60, 15));
+    QApplication::sendEvent(widget, &enter);
+    const QImage face = widget->grab().toImage();
+    ASSERT_FALSE(face.isNull());
+    const QColor middle = face.pixelColor(face.width() / 2, face.height() / 2);
+    EXPECT_LT(middle.lightness(), 100) << middle.name().toStdString();
 }
 
 TEST(Controls, AnEditTakesNoMoreThanItsMaximumLength) {

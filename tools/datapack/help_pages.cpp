@@ -49,8 +49,13 @@ QImage QuickHelp(const QuickHelpWords& words, const std::vector<QRect>& areas, Q
         else
             p.setBrush(Qt::NoBrush);
         p.drawRect(area);
+        // The number sits on a dark badge of its own: the screen's picture
+        // under it may be as light as the accent.
+        const QRect badge(area.center().x() - 12, area.center().y() - 11, 25, 23);
+        p.setBrush(QColor(28, 36, 48));
+        p.drawRect(badge);
         p.setFont(Font(16, true));
-        p.drawText(area, Qt::AlignCenter, QString::number(i + 1));
+        p.drawText(badge, Qt::AlignCenter, QString::number(i + 1));
     }
     p.setFont(Font(QuickHelpNotePixels, false));
     for (std::size_t i = 0; i < words.Notes.size(); ++i) {

@@ -354,7 +354,8 @@ QImage MarketBackdrop(const std::string& name, int w, int h, int kind) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     SceneDice dice(Seed(name));
-    PaintSteel(p, QRect(0, 0, w, h), QColor(196, 200, 204), h + 1, dice); // no seams behind the rows
+    // No seams or rivets: the grid lays its rows over the picture's top edge.
+    PaintBrushedSteel(p, QRect(0, 0, w, h), QColor(196, 200, 204), dice);
     p.setPen(Qt::NoPen);
     const QColor stencil(120, 128, 136, 46);
     p.setBrush(stencil);

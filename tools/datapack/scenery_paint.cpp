@@ -258,7 +258,7 @@ void PaintWood(QPainter& p, const QRect& area, QColor base, int plankWidth, Scen
     p.restore();
 }
 
-void PaintSteel(QPainter& p, const QRect& area, QColor base, int plate, SceneDice& dice) {
+void PaintBrushedSteel(QPainter& p, const QRect& area, QColor base, SceneDice& dice) {
     p.save();
     p.setClipRect(area);
     QLinearGradient g(area.topLeft(), area.bottomRight());
@@ -273,6 +273,13 @@ void PaintSteel(QPainter& p, const QRect& area, QColor base, int plate, SceneDic
         const int y = area.top() + dice.Next(area.height()), x = area.left() + dice.Next(area.width());
         p.drawLine(x, y, x + 30 + dice.Next(90), y);
     }
+    p.restore();
+}
+
+void PaintSteel(QPainter& p, const QRect& area, QColor base, int plate, SceneDice& dice) {
+    PaintBrushedSteel(p, area, base, dice);
+    p.save();
+    p.setClipRect(area);
     // Plate seams and rivets.
     for (int y = area.top(); y < area.bottom(); y += plate) {
         p.setPen(QPen(base.darker(180), 1));

@@ -60,6 +60,8 @@ void PaintHills(QPainter& p, const QRect& area, int horizon, QColor nearColour, 
 void PaintWater(QPainter& p, const QRect& area, QColor deep, QColor shine, SceneDice& dice);
 // Vertical varnished planks with their grain.
 void PaintWood(QPainter& p, const QRect& area, QColor base, int plankWidth, SceneDice& dice);
+// Brushed metal alone, for pictures that lie behind rows of text.
+void PaintBrushedSteel(QPainter& p, const QRect& area, QColor base, SceneDice& dice);
 // Brushed gunmetal with rivets along the plate seams.
 void PaintSteel(QPainter& p, const QRect& area, QColor base, int plate, SceneDice& dice);
 

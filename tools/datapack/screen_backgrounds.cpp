@@ -249,7 +249,8 @@ QImage BriefingRoom() {
 
 // The end of mission (and the bank robbery's battlefield): the city under a
 // clear night sky, its lights mostly out, calm behind every line of the
-// balance; an ivory plate behind the black "?" of the quick help.
+// balance; ivory plates behind the black "?" of the quick help and the
+// picture credit.
 QImage NightCity() {
     return Painted(W, H, "night city", [&](QPainter& p, SceneDice& dice) {
         PaintSky(p, QRect(0, 0, W, H),
@@ -270,6 +271,8 @@ QImage NightCity() {
         PaintSkyline(p, 0, W, 610, H, near, dice, text);
         Vignette(p, W, H, 90);
         Plaque(p, QRectF(757.5, 144.5, 29, 27), QColor(226, 222, 208));
+        // The picture's credit is written in blue at (5, 587).
+        Plaque(p, QRectF(2.5, 585.5, 132, 13), QColor(226, 222, 208));
     });
 }
 
