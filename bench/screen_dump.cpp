@@ -3,6 +3,7 @@
 // says how many pixels the second and the tenth paint change (a second paint
 // that differs is written as NAME.second.rgb32), so that a change
 // to the drawing code can be held byte for byte against the pictures of before.
+#include "bench_session.h"
 #include "screen_scenes.h"
 
 #include "core/game_setup.h"
@@ -42,17 +43,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(output);
     const std::filesystem::path folder = KARVOSSA_GAME_FOLDER;
     std::filesystem::current_path(folder);
-    RecordingDialogs boxes;
-    SetDialogs(&boxes);
-    RecordingSound sound;
-    SetSound(&sound);
-    FakeClock clock;
-    SetClock(&clock);
-    RecordingScreen screen;
-    SetScreen(&screen);
-    InitGameData(LoadSharedImages);
-    CreateGameWindows();
-    screen_scenes::StartMission();
+    const BenchSession session;
     for (const screen_scenes::Scene& scene : screen_scenes::PlayerScenes()) {
         scene.Open();
         scene.Paint();
@@ -66,7 +57,7 @@ int main(int argc, char** argv) {
         std::printf("%-24s second paint changes %6d pixels, tenth %6d\n", scene.Name.c_str(), second, tenth);
         scene.Close();
     }
-    for (const RecordedMessage& message : boxes.Messages)
+    for (const RecordedMessage& message : session.boxes.Messages)
         std::fprintf(stderr, "message shown: %s\n", message.Text.c_str());
     Application.FreeForms();
     SetScreen(nullptr);

@@ -6,6 +6,7 @@
 // pending events, which put the picture on the screen. A paint is warm: its
 // pictures were read once before the loop, and the counters say what each
 // paint still reads, decodes and asks of the file system.
+#include "bench_session.h"
 #include "screen_scenes.h"
 
 #include "core/game_files.h"
@@ -88,17 +89,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::filesystem::current_path(folder);
-    RecordingDialogs boxes; // a picture that fails must not wait on a real message box
-    SetDialogs(&boxes);
-    RecordingSound sound;
-    SetSound(&sound);
-    FakeClock clock;
-    SetClock(&clock);
-    RecordingScreen screen;
-    SetScreen(&screen);
-    InitGameData(LoadSharedImages);
-    CreateGameWindows();
-    screen_scenes::StartMission();
+    const BenchSession session;
 
     const std::vector<screen_scenes::Scene> scenes = screen_scenes::PlayerScenes();
     for (const screen_scenes::Scene& scene : scenes)
@@ -109,7 +100,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const RecordedMessage& message : boxes.Messages)
+    for (const RecordedMessage& message : session.boxes.Messages)
         std::fprintf(stderr, "message shown: %s\n", message.Text.c_str());
 
     Application.FreeForms();
