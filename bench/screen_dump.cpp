@@ -1,7 +1,8 @@
 // Writes the raw back buffer of every player screen's first paint to a folder
 // (one NAME.rgb32 file per screen, 4 bytes a pixel, rows top to bottom), and
 // says how many pixels the second and the tenth paint change (a second paint
-// that differs is written as NAME.second.rgb32), so that a change
+// that differs is written as NAME.second.rgb32), and what the stage's window
+// showed after the first and the tenth (NAME.screen.rgb32, NAME.screen10.rgb32), so that a change
 // to the drawing code can be held byte for byte against the pictures of before.
 #include "bench_session.h"
 #include "screen_scenes.h"
@@ -16,6 +17,8 @@
 #include "platform/stage.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QWidget>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +31,13 @@ void Write(const std::filesystem::path& file, const QImage& image) {
     std::ofstream out(file, std::ios::binary);
     for (int y = 0; y < plain.height(); ++y)
         out.write(reinterpret_cast<const char*>(plain.constScanLine(y)), plain.width() * 4);
+}
+
+// What the stage's window shows now: its backing store, as the window system gets it.
+QImage ScreenFrame() {
+    QBackingStore* store = TheStage().Window()->backingStore();
+    const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    return image ? image->copy() : QImage();
 }
 
 } // namespace
@@ -49,11 +59,14 @@ int main(int argc, char** argv) {
         scene.Paint();
         const QImage first = scene.Picture().copy();
         Write(output / (scene.Name + ".rgb32"), first);
+        const QImage frame = ScreenFrame();
+        if (!frame.isNull()) Write(output / (scene.Name + ".screen.rgb32"), frame);
         scene.Paint();
         const int second = screen_scenes::ChangedPixels(first, scene.Picture());
         if (second != 0) Write(output / (scene.Name + ".second.rgb32"), scene.Picture());
         for (int n = 3; n <= 10; ++n) scene.Paint();
         const int tenth = screen_scenes::ChangedPixels(first, scene.Picture());
+        if (!frame.isNull()) Write(output / (scene.Name + ".screen10.rgb32"), ScreenFrame());
         std::printf("%-24s second paint changes %6d pixels, tenth %6d\n", scene.Name.c_str(), second, tenth);
         scene.Close();
     }

@@ -9,6 +9,7 @@
 
 #include <QEventLoop>
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -34,8 +35,8 @@ bool Overlap(const Form& a, const Form& b) {
 }
 } // namespace
 
-void PaintPendingForms(bool presentedNow) {
-    for (Form* form : stacking) form->PaintIfNeeded(presentedNow);
+void PaintPendingForms() {
+    for (Form* form : stacking) form->PaintIfNeeded();
 }
 
 Form* ActiveForm() {
@@ -205,11 +206,15 @@ void Form::Repaint() {
     if (visible_) TheStage().Present();
 }
 
+// Drawing outside a paint goes to the screen whole; what the screen holds is
+// then no longer known to the next paint's comparison.
 void Form::MarkChanged() {
-    if (!painting_) widget_->update();
+    if (painting_) return;
+    shown_ = QImage();
+    widget_->update();
 }
 
-void Form::PaintIfNeeded(bool presentedNow) {
+void Form::PaintIfNeeded() {
     if (!needsPaint_) return;
     needsPaint_ = false;
     if (BackgroundBrush == BrushStyle::Solid) buffer_.fill(ToQColor(color_));
@@ -225,7 +230,34 @@ void Form::PaintIfNeeded(bool presentedNow) {
         }
     }
     painting_ = nested;
-    if (!presentedNow && !nested) widget_->update();
+    if (!nested) ShowChangedArea();
+}
+
+// A repaint usually draws what was there: the screen is asked to take only
+// the rows and columns that differ from what it last got, so that the stage
+// renders the controls over an unchanged window again not at all.
+void Form::ShowChangedArea() {
+    if (shown_.size() != buffer_.size()) {
+        shown_ = buffer_.copy();
+        widget_->update();
+        return;
+    }
+    const int rowBytes = buffer_.width() * 4;
+    int top = -1, bottom = -1, left = buffer_.width(), right = -1;
+    for (int y = 0; y < buffer_.height(); ++y) {
+        const auto* now = reinterpret_cast<const u32*>(buffer_.constScanLine(y));
+        auto* before = reinterpret_cast<u32*>(shown_.scanLine(y));
+        if (std::memcmp(now, before, static_cast<std::size_t>(rowBytes)) == 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        int x0 = 0, x1 = buffer_.width() - 1;
+        while (now[x0] == before[x0]) ++x0;
+        while (now[x1] == before[x1]) --x1;
+        left = std::min(left, x0);
+        right = std::max(right, x1);
+        std::memcpy(before, now, static_cast<std::size_t>(rowBytes));
+    }
+    if (top >= 0) widget_->update(left, top, right - left + 1, bottom - top + 1);
 }
 
 void Form::DispatchMouseDown(MouseButton button, u8 shift, int x, int y) {

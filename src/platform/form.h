@@ -96,9 +96,9 @@ class Form {
     void Activate();
     bool InputBlocked() const { return !enabled_ || modalBlocks_ > 0; }
     // Runs a pending paint. Its drawing asks for no update of the screen one
-    // operation at a time: one update follows the paint unless the caller
-    // puts the window on the screen right after (presentedNow).
-    void PaintIfNeeded(bool presentedNow = false);
+    // operation at a time: after the paint the screen is asked to take just
+    // the area whose pixels changed, and nothing when none did.
+    void PaintIfNeeded();
     const QImage& BackBuffer() const { return buffer_; }
     void DispatchMouseDown(MouseButton button, u8 shift, int x, int y);
     void DispatchMouseMove(u8 shift, int x, int y);
@@ -124,10 +124,12 @@ class Form {
     void Place();
     void MarkChanged();
     void MarkUncovered();
+    void ShowChangedArea();
 
     FormLayout layout_;
     FormWidget* widget_ = nullptr;
     QImage buffer_;
+    QImage shown_; // the back buffer as the screen last got it; null when unknown
     ::Canvas canvas_;
     QEventLoop* modalLoop_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -140,9 +142,8 @@ class Form {
     bool placed_ = false;
 };
 
-// Runs the paint handler of every visible window that needs painting;
-// presentedNow as for PaintIfNeeded.
-void PaintPendingForms(bool presentedNow = false);
+// Runs the paint handler of every visible window that needs painting.
+void PaintPendingForms();
 // The window that has the focus, or nullptr.
 Form* ActiveForm();
 // The window that owns a widget (itself or one of its controls), or nullptr.

@@ -44,7 +44,7 @@ FormWidget::FormWidget(Form& form, QWidget* parent) : QWidget(parent), form_(for
 }
 
 void FormWidget::paintEvent(QPaintEvent*) {
-    form_.PaintIfNeeded(true);
+    form_.PaintIfNeeded();
     QPainter painter(this);
     painter.drawImage(0, 0, form_.BackBuffer());
 }

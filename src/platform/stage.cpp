@@ -79,6 +79,9 @@ Stage::Stage() : parts_(std::make_unique<Parts>()) {
     parts_->surface->setPalette(palette);
     view->proxy = parts_->scene.addWidget(parts_->surface);
     view->proxy->setPos(0, 0);
+    // The stage's picture is kept between frames: a frame renders again only
+    // the areas that changed (a repaint that draws what was there renders nothing).
+    view->proxy->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     view->setFixedSize(Width, Height);
 }
 
@@ -128,12 +131,14 @@ void Stage::Minimize() {
 
 void Stage::Present() {
     // The buffers are brought up to date even before the window system shows the stage.
-    PaintPendingForms(parts_->view->isVisible());
+    PaintPendingForms();
     if (!parts_->view->isVisible()) return;
-    // What the paints changed reaches the view first, so that this one
-    // picture of the scene leaves nothing for a second one.
+    // The windows' changed areas go from the surface to the scene and from the
+    // scene to the view, which then paints just those: the rest of the stage's
+    // picture is kept from the last frame.
+    QCoreApplication::sendPostedEvents(parts_->surface, QEvent::UpdateRequest);
     QCoreApplication::sendPostedEvents(&parts_->scene, QEvent::MetaCall);
-    parts_->view->viewport()->repaint();
+    QCoreApplication::sendPostedEvents(parts_->view, QEvent::UpdateRequest);
 }
 
 double StageScale(int width, int height) {

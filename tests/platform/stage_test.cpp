@@ -1,8 +1,10 @@
 #include "platform/recording_fakes.h"
 #include "platform/screen_service.h"
 #include "platform/stage.h"
+#include "platform/text_controls.h"
 #include "probe_form.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QScreen>
@@ -51,6 +53,65 @@ TEST(Stage, TheWindowShownLastIsOnTop) {
     first.Hide();
     EXPECT_TRUE(second.Active()); // the focus goes to the window under it, without an activation
     EXPECT_EQ(second.activations, 1);
+}
+
+// What the stage's window holds for the window system now, at 1:1.
+QImage OnScreen() {
+    QBackingStore* store = TheStage().Window()->backingStore();
+    const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    return image ? image->copy(0, 0, Stage::Width, Stage::Height).convertToFormat(QImage::Format_RGB32)
+                 : QImage();
+}
+
+// The stage's windows and controls rendered afresh, with nothing kept from earlier frames.
+QImage RenderedAfresh() {
+    return TheStage().Surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(Stage, TheScreenShowsWhatAFreshRenderShowsAfterEveryKindOfChange) {
+    ProbeForm below("F_below", FormKind::FullScreen), above("F_above", FormKind::Dialog, 300, 200);
+    Colour square = RGB(200, 30, 30);
+    below.onPaint = [&] {
+        below.Canvas().Brush.Color = square;
+        below.Canvas().FillRect({100, 100, 140, 140});
+    };
+    Label caption(below, "first");
+    caption.SetBounds(500, 20, 120, 20);
+    below.Show();
+    below.Repaint();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(OnScreen().isNull());
+    EXPECT_EQ(OnScreen().pixel(120, 120), QColor(200, 30, 30).rgb());
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool presented; // a Repaint presents by itself; other changes wait for the stage's next frame
+    } steps[] = {
+        {"a repaint that changes a small square",
+         [&] {
+             square = RGB(30, 200, 30);
+             below.Repaint();
+         },
+         false},
+        {"a repaint that changes nothing", [&] { below.Repaint(); }, false},
+        {"drawing outside a paint",
+         [&] {
+             below.Canvas().Brush.Color = RGB(0, 0, 250);
+             below.Canvas().FillRect({90, 90, 160, 160});
+         },
+         true},
+        {"a repaint that draws what was there before that drawing", [&] { below.Repaint(); }, false},
+        {"a control's new text", [&] { caption.SetCaption("second, longer"); }, true},
+        {"a window shown above", [&] { above.Show(); }, true},
+        {"that window hidden", [&] { above.Hide(); }, true},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        if (step.presented) TheStage().Present();
+        EXPECT_EQ(OnScreen(), RenderedAfresh()) << step.change;
+    }
+    EXPECT_EQ(OnScreen().pixel(120, 120), QColor(30, 200, 30).rgb());
 }
 
 } // namespace
