@@ -10,6 +10,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
@@ -81,7 +82,10 @@ Stage::Stage() : parts_(std::make_unique<Parts>()) {
     view->proxy->setPos(0, 0);
     // The stage's picture is kept between frames: a frame renders again only
     // the areas that changed (a repaint that draws what was there renders nothing).
+    // The kept picture lives in the pixmap cache, which must hold it at the
+    // size of a large monitor too.
     view->proxy->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 64 * 1024));
     view->setFixedSize(Width, Height);
 }
 
