@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -36,15 +37,41 @@ bool Plain(const QImage& image) {
     return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
 }
 
-QRgb* Row(QImage& image, int y) {
-    return reinterpret_cast<QRgb*>(image.scanLine(y));
-}
+// The rows of a plain surface from its first pixel and its stride, taken
+// once per drawing operation: asking the image for each row checks every time
+// whether it is shared. Taken only when a pixel is written, so that a surface
+// drawn outside of keeps its cache key.
+class Rows {
+  public:
+    explicit Rows(QImage& image)
+        : base_(reinterpret_cast<QRgb*>(image.bits())),
+          stride_(static_cast<std::size_t>(image.bytesPerLine()) / sizeof(QRgb)) {}
+    QRgb* operator[](int y) const { return base_ + static_cast<std::size_t>(y) * stride_; }
+
+  private:
+    QRgb* base_;
+    std::size_t stride_;
+};
+
+class ConstRows {
+  public:
+    explicit ConstRows(const QImage& image)
+        : base_(reinterpret_cast<const QRgb*>(image.constBits())),
+          stride_(static_cast<std::size_t>(image.bytesPerLine()) / sizeof(QRgb)) {}
+    const QRgb* operator[](int y) const { return base_ + static_cast<std::size_t>(y) * stride_; }
+
+  private:
+    const QRgb* base_;
+    std::size_t stride_;
+};
 
 // An opaque colour over a rectangle of positive size, clipped to the surface.
 void FillPixels(QImage& target, const QRect& rect, QRgb colour) {
     const QRect area = rect & target.rect();
+    if (area.isEmpty()) return;
+    const Rows rows(target);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* row = Row(target, y);
+        QRgb* row = rows[y];
         std::fill(row + area.left(), row + area.right() + 1, colour);
     }
 }
@@ -81,11 +108,11 @@ bool CopyPixels(QImage& target, int x, int y, const QImage& image) {
     const Overlap part = OverlapOf(target, x, y, image);
     if (part.target.isEmpty()) return true;
     const std::size_t bytes = static_cast<std::size_t>(part.target.width()) * sizeof(QRgb);
+    const Rows out(target);
+    const ConstRows in(image);
     for (int row = 0; row < part.target.height(); ++row)
-        std::memcpy(Row(target, part.target.top() + row) + part.target.left(),
-                    reinterpret_cast<const QRgb*>(image.constScanLine(part.source.y() + row)) +
-                        part.source.x(),
-                    bytes);
+        std::memcpy(out[part.target.top() + row] + part.target.left(),
+                    in[part.source.y() + row] + part.source.x(), bytes);
     return true;
 }
 
@@ -95,10 +122,12 @@ bool CopyPixels(QImage& target, int x, int y, const QImage& image) {
 bool CopyOpaquePixels(QImage& target, int x, int y, const QImage& image) {
     if (!Plain(target) || image.format() != QImage::Format_ARGB32) return false;
     const Overlap part = OverlapOf(target, x, y, image);
+    if (part.target.isEmpty()) return true;
+    const Rows outRows(target);
+    const ConstRows inRows(image);
     for (int row = 0; row < part.target.height(); ++row) {
-        QRgb* out = Row(target, part.target.top() + row) + part.target.left();
-        const QRgb* in =
-            reinterpret_cast<const QRgb*>(image.constScanLine(part.source.y() + row)) + part.source.x();
+        QRgb* out = outRows[part.target.top() + row] + part.target.left();
+        const QRgb* in = inRows[part.source.y() + row] + part.source.x();
         for (int column = 0; column < part.target.width(); ++column) {
             const QRgb pixel = in[column];
             if (qAlpha(pixel) == 255)
@@ -115,12 +144,17 @@ bool CopyKeyedPixels(QImage& target, int x, int y, const QImage& image, Colour t
     if (!Plain(target) || image.format() != QImage::Format_RGB32) return false;
     const QRgb key = ToQRgb(transparent) & 0x00FFFFFFu;
     const Overlap part = OverlapOf(target, x, y, image);
+    if (part.target.isEmpty()) return true;
+    const Rows outRows(target);
+    const ConstRows inRows(image);
+    const int width = part.target.width();
     for (int row = 0; row < part.target.height(); ++row) {
-        QRgb* out = Row(target, part.target.top() + row) + part.target.left();
-        const QRgb* in =
-            reinterpret_cast<const QRgb*>(image.constScanLine(part.source.y() + row)) + part.source.x();
-        for (int column = 0; column < part.target.width(); ++column)
-            if ((in[column] & 0x00FFFFFFu) != key) out[column] = in[column] | 0xFF000000u;
+        QRgb* out = outRows[part.target.top() + row] + part.target.left();
+        const QRgb* in = inRows[part.source.y() + row] + part.source.x();
+        // Every pixel written, the kept ones with themselves, so that the
+        // compiler can do many at once.
+        for (int column = 0; column < width; ++column)
+            out[column] = (in[column] & 0x00FFFFFFu) != key ? in[column] | 0xFF000000u : out[column];
     }
     return true;
 }
@@ -142,32 +176,70 @@ const QImage& KeyedPicture(const QImage& image, Colour transparent) {
     return entry.image;
 }
 
-// The Qt font of a game font with its measures, made once; widths and
-// layouts of texts are remembered per font.
+// Results remembered per text, looked up without making a string; a table
+// full of texts is emptied, as texts of passing days and sums come and go.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <class Value> using TextTable = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
+template <class Value, class Make>
+const Value& Remembered(TextTable<Value>& table, std::string_view text, Make make) {
+    constexpr std::size_t MostTexts = 4096; // cash and dates change every day
+    const auto found = table.find(text);
+    if (found != table.end()) return found->second;
+    if (table.size() >= MostTexts) table.clear();
+    return table.emplace(std::string(text), make()).first->second;
+}
+
+// The Qt font of a game font with its measures, made once; widths, layouts
+// and the reach of texts are remembered per font.
 struct TextFont {
-    static constexpr std::size_t MostTexts = 4096; // cash and dates change every day
     explicit TextFont(const GameFont& font) : qfont(ToQFont(font)), metrics(qfont) {}
     int Width(std::string_view text) {
-        const auto found = widths.find(std::string(text));
-        if (found != widths.end()) return found->second;
-        if (widths.size() >= MostTexts) widths.clear();
-        const int width = metrics.horizontalAdvance(ToQString(text));
-        widths.emplace(std::string(text), width);
-        return width;
+        return Remembered(widths, text, [&] { return metrics.horizontalAdvance(ToQString(text)); });
     }
     const QStaticText& Laid(std::string_view text) {
-        const auto found = laid.find(std::string(text));
-        if (found != laid.end()) return found->second;
-        if (laid.size() >= MostTexts) laid.clear();
-        QStaticText shown(ToQString(text));
-        shown.setTextFormat(Qt::PlainText);
-        shown.prepare(QTransform(), qfont);
-        return laid.emplace(std::string(text), shown).first->second;
+        return Remembered(laid, text, [&] {
+            QStaticText shown(ToQString(text));
+            shown.setTextFormat(Qt::PlainText);
+            shown.prepare(QTransform(), qfont);
+            return shown;
+        });
+    }
+    const QRect& Bounds(std::string_view text) {
+        return Remembered(bounds, text, [&] { return metrics.boundingRect(ToQString(text)); });
+    }
+    // Which pixels of an area of the size the letters cover by half or more,
+    // drawn alone from origin (row by row, one byte a pixel).
+    const std::vector<std::uint8_t>& Coverage(std::string_view text, QPoint origin, QSize size) {
+        std::string key(text);
+        for (const int figure : {origin.x(), origin.y(), size.width(), size.height()})
+            key.append(reinterpret_cast<const char*>(&figure), sizeof figure);
+        return Remembered(coverages, key, [&] {
+            QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            {
+                QPainter painter(&drawn);
+                painter.setFont(qfont);
+                painter.setPen(Qt::white);
+                painter.drawText(origin, ToQString(text));
+            }
+            std::vector<std::uint8_t> covered(static_cast<std::size_t>(size.width()) * size.height());
+            const ConstRows rows(drawn);
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    covered[static_cast<std::size_t>(y) * size.width() + x] = qAlpha(rows[y][x]) >= 128;
+            return covered;
+        });
     }
     QFont qfont;
     QFontMetrics metrics;
-    std::unordered_map<std::string, int> widths;
-    std::unordered_map<std::string, QStaticText> laid;
+    TextTable<int> widths;
+    TextTable<QStaticText> laid;
+    TextTable<QRect> bounds;
+    TextTable<std::vector<std::uint8_t>> coverages;
 };
 
 TextFont& TextFontOf(const GameFont& font) {
@@ -226,15 +298,18 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
     if (!text.empty()) {
         const bool keyed = bitmap_ && bitmap_->Transparent && Plain(*target_);
         QRect area;
-        QImage before;
+        // The area's pixels before the letters, kept from text to text.
+        static std::vector<QRgb> before;
         if (keyed) {
             // Where the letters may reach, overhangs included.
-            area = (font.metrics.boundingRect(ToQString(text))
-                        .translated(x, y + font.metrics.ascent())
-                        .adjusted(-2, -2, 2, 2) |
+            area = (font.Bounds(text).translated(x, y + font.metrics.ascent()).adjusted(-2, -2, 2, 2) |
                     QRect(x, y, width, font.metrics.height())) &
                    target_->rect();
-            before = target_->copy(area);
+            before.resize(static_cast<std::size_t>(area.width()) * std::max(area.height(), 0));
+            const ConstRows rows(*target_);
+            for (int row = 0; row < area.height(); ++row)
+                std::copy_n(rows[area.top() + row] + area.left(), area.width(),
+                            before.begin() + static_cast<std::ptrdiff_t>(row) * area.width());
         }
         {
             QPainter painter(target_);
@@ -249,34 +324,33 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
                 painter.drawStaticText(x, y, font.Laid(text));
         }
         if (keyed && !area.isEmpty())
-            KeepTransparentColourClear(area, before, bitmap_->TransparentColour(),
-                                       QPoint(x - area.left(), y + font.metrics.ascent() - area.top()),
-                                       ToQString(text));
+            KeepTransparentColourClear(area, before.data(), bitmap_->TransparentColour(),
+                                       QPoint(x - area.left(), y + font.metrics.ascent() - area.top()), text);
     }
     PenPos = {x + width, y};
     Changed();
 }
 
-void Canvas::KeepTransparentColourClear(const QRect& area, const QImage& before, Colour transparent,
-                                        QPoint origin, const QString& shown) {
+void Canvas::KeepTransparentColourClear(const QRect& area, const QRgb* before, Colour transparent,
+                                        QPoint origin, std::string_view text) {
     const QRgb key = ToQRgb(transparent) & 0x00FFFFFFu;
-    // How much of each pixel the letters cover, drawn alone.
-    QImage coverage(area.size(), QImage::Format_ARGB32_Premultiplied);
-    coverage.fill(Qt::transparent);
-    {
-        QPainter painter(&coverage);
-        painter.setFont(TextFontOf(Font).qfont);
-        painter.setPen(Qt::white);
-        painter.drawText(origin, shown);
-    }
     const QRgb ink = ToQRgb(Font.Color);
+    // How much of each pixel the letters cover, drawn alone: asked for at the
+    // first pixel of the transparent colour.
+    const std::vector<std::uint8_t>* covered = nullptr;
+    std::optional<Rows> rows;
+    const auto width = static_cast<std::size_t>(area.width());
     for (int row = 0; row < area.height(); ++row) {
-        const QRgb* was = reinterpret_cast<const QRgb*>(before.constScanLine(row));
-        const QRgb* covered = reinterpret_cast<const QRgb*>(coverage.constScanLine(row));
-        QRgb* out = Row(*target_, area.top() + row) + area.left();
-        for (int column = 0; column < area.width(); ++column)
-            if ((was[column] & 0x00FFFFFFu) == key)
-                out[column] = qAlpha(covered[column]) >= 128 ? ink : (was[column] | 0xFF000000u);
+        const QRgb* was = before + row * width;
+        for (std::size_t column = 0; column < width; ++column) {
+            if ((was[column] & 0x00FFFFFFu) != key) continue;
+            if (!covered) {
+                covered = &TextFontOf(Font).Coverage(text, origin, area.size());
+                rows.emplace(*target_);
+            }
+            (*rows)[area.top() + row][area.left() + static_cast<int>(column)] =
+                (*covered)[row * width + column] ? ink : (was[column] | 0xFF000000u);
+        }
     }
 }
 
@@ -360,24 +434,44 @@ void Canvas::LineTo(int x, int y) {
     PenPos = {x, y};
 }
 
-void Canvas::PlotPenPixel(int x, int y) {
-    if (x < 0 || y < 0 || x >= target_->width() || y >= target_->height()) return;
-    QRgb* row = Row(*target_, y);
-    const QRgb old = row[x];
-    switch (Pen.Mode) {
-    case PenMode::Copy: row[x] = ToQRgb(Pen.Color); break;
-    case PenMode::Xor: row[x] = old ^ (ToQRgb(Pen.Color) & 0x00FFFFFFu); break;
-    case PenMode::Not: row[x] = old ^ 0x00FFFFFFu; break;
-    }
-}
-
 void Canvas::PenLine(int x0, int y0, int x1, int y1) {
     if (!Plain(*target_)) *target_ = target_->convertToFormat(QImage::Format_RGB32);
+    const int width = target_->width(), height = target_->height();
+    // Every pen mode as one rule: the pixel kept in part, then flipped.
+    const QRgb pen = ToQRgb(Pen.Color);
+    const QRgb keep = Pen.Mode == PenMode::Copy ? 0u : 0xFFFFFFFFu;
+    const QRgb flip = Pen.Mode == PenMode::Copy  ? pen
+                      : Pen.Mode == PenMode::Xor ? pen & 0x00FFFFFFu
+                                                 : 0x00FFFFFFu;
+    auto plot = [keep, flip](QRgb& pixel) { pixel = (pixel & keep) ^ flip; };
+    // Level and upright lines as runs clipped to the surface: the same pixels
+    // as the stepping below, the end point left out.
+    if (y0 == y1 || x0 == x1) {
+        const bool level = y0 == y1;
+        const int from = level ? x0 : y0, to = level ? x1 : y1, across = level ? y0 : x0;
+        const int length = level ? width : height;
+        if (from == to || across < 0 || across >= (level ? height : width)) return;
+        const int first = std::max(from < to ? from : to + 1, 0);
+        const int last = std::min(from < to ? to - 1 : from, length - 1);
+        if (first > last) return;
+        const Rows rows(*target_);
+        if (level) {
+            QRgb* const row = rows[across];
+            for (int x = first; x <= last; ++x) plot(row[x]);
+        } else {
+            for (int y = first; y <= last; ++y) plot(rows[y][across]);
+        }
+        return;
+    }
+    std::optional<Rows> rows; // taken at the first pixel on the surface
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int error = dx + dy;
     while (x0 != x1 || y0 != y1) {
-        PlotPenPixel(x0, y0);
+        if (x0 >= 0 && y0 >= 0 && x0 < width && y0 < height) {
+            if (!rows) rows.emplace(*target_);
+            plot((*rows)[y0][x0]);
+        }
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -446,7 +540,7 @@ Colour Canvas::Pixel(int x, int y) const {
 void Canvas::SetPixel(int x, int y, Colour colour) {
     if (!Ready() || x < 0 || y < 0 || x >= target_->width() || y >= target_->height()) return;
     if (Plain(*target_))
-        Row(*target_, y)[x] = ToQRgb(colour);
+        reinterpret_cast<QRgb*>(target_->scanLine(y))[x] = ToQRgb(colour);
     else
         target_->setPixel(x, y, ToQRgb(colour));
     Changed();
@@ -543,8 +637,10 @@ void Canvas::BorderFillEach(const std::vector<BorderFillSeed>& seeds, Colour edg
 QImage WithTransparentColour(const QImage& image, Colour transparent) {
     QImage result = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = ToQRgb(transparent) & 0x00FFFFFFu;
+    if (result.isNull()) return result;
+    const Rows rows(result);
     for (int y = 0; y < result.height(); ++y) {
-        QRgb* row = Row(result, y);
+        QRgb* row = rows[y];
         const int width = result.width();
         for (int x = 0; x < width; ++x)
             if ((row[x] & 0x00FFFFFFu) == key) row[x] = 0;

@@ -110,13 +110,13 @@ class Canvas {
   private:
     bool Ready() const;
     void Changed() const;
-    void PlotPenPixel(int x, int y);
     void PenLine(int x0, int y0, int x1, int y1); // end point left out
     void BeginPen(QPainter& painter) const;
     // Letters' edges over the transparent colour: fully the font's colour or
     // left transparent, never a blend of the two that would show as a fringe.
-    void KeepTransparentColourClear(const QRect& area, const QImage& before, Colour transparent,
-                                    QPoint origin, const QString& shown);
+    // before: the area's pixels before the letters, row by row.
+    void KeepTransparentColourClear(const QRect& area, const unsigned* before, Colour transparent,
+                                    QPoint origin, std::string_view text);
 
     QImage* target_;
     std::function<void()> changed_;
