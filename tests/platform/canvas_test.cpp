@@ -174,6 +174,87 @@ TEST(CanvasPixels, FillsAndPicturesMatchThePainterAtEveryEdge) {
         }
 }
 
+// Lines one pixel wide, drawn by the canvas in runs or step by step, in every
+// direction and pen mode, inside and across the surface's edges: the pixels
+// of the plain rule, a step at a time with the end point left out; a line
+// wholly off the surface leaves the picture, and its cache key, as it was.
+TEST(CanvasPixels, LinesMatchThePlainStepRuleInEveryDirectionAndMode) {
+    constexpr int W = 12, H = 9;
+    const struct {
+        int x0, y0, x1, y1;
+    } lines[] = {{1, 4, 9, 4},   {9, 4, 1, 4},   {3, 1, 3, 8},   {3, 8, 3, 1},     {-4, 2, 20, 2},
+                 {20, 6, -4, 6}, {5, -3, 5, 15}, {7, 15, 7, -3}, {0, 0, 8, 8},     {8, 8, 0, 0},
+                 {2, 7, 11, 1},  {11, 1, 2, 7},  {1, 0, 4, 8},   {-5, -2, 14, 11}, {13, 4, -2, 5},
+                 {0, 9, 5, 9},   {-3, 3, -1, 3}, {12, 0, 12, 8}, {4, 4, 4, 4},     {15, -2, 20, 6}};
+    for (const PenMode mode : {PenMode::Copy, PenMode::Xor, PenMode::Not})
+        for (const auto& line : lines) {
+            Bitmap ours(W, H);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) ours.Canvas().SetPixel(x, y, RGB(20 * x, 25 * y, 7 * (x + y)));
+            QImage expected = ours.Image().copy();
+            const qint64 keyBefore = ours.Image().cacheKey();
+            const QRgb pen = qRgb(200, 90, 30);
+            bool plotted = false;
+            int x = line.x0, y = line.y0;
+            const int dx = std::abs(line.x1 - x), sx = x < line.x1 ? 1 : -1;
+            const int dy = -std::abs(line.y1 - y), sy = y < line.y1 ? 1 : -1;
+            for (int error = dx + dy; x != line.x1 || y != line.y1;) {
+                if (x >= 0 && y >= 0 && x < W && y < H) {
+                    const QRgb old = expected.pixel(x, y);
+                    expected.setPixel(x, y,
+                                      mode == PenMode::Copy  ? pen
+                                      : mode == PenMode::Xor ? old ^ (pen & 0x00FFFFFFu)
+                                                             : old ^ 0x00FFFFFFu);
+                    plotted = true;
+                }
+                const int twice = 2 * error;
+                if (twice >= dy) error += dy, x += sx;
+                if (twice <= dx) error += dx, y += sy;
+            }
+            Canvas& canvas = ours.Canvas();
+            canvas.Pen.Color = RGB(200, 90, 30);
+            canvas.Pen.Mode = mode;
+            canvas.MoveTo(line.x0, line.y0);
+            canvas.LineTo(line.x1, line.y1);
+            EXPECT_EQ(ours.Image(), expected) << "mode " << int(mode) << " line " << line.x0 << "," << line.y0
+                                              << " to " << line.x1 << "," << line.y1;
+            if (!plotted) {
+                EXPECT_EQ(ours.Image().cacheKey(), keyBefore);
+            }
+        }
+}
+
+// Text on a narrow keyed card, cut by its edges at several places in turn:
+// each time the pixels of the same text on a wide card where nothing is cut,
+// so a remembered coverage is never one of another placement.
+TEST(CanvasPixels, TextOnAKeyedBitmapCutAtItsEdgesMatchesTheUncutText) {
+    constexpr Colour Purple = RGB(128, 0, 128);
+    constexpr int Narrow = 30, Wide = 200, Height = 16, Margin = 60, Top = 12;
+    const std::string text = "Kestrel Wvkq 4819";
+    auto keyedCard = [&](Bitmap& card, int width, int height) {
+        card.SetSize(width, height);
+        card.Transparent = true;
+        card.SetTransparentColour(Purple);
+        Canvas& canvas = card.Canvas();
+        canvas.Brush.Style = BrushStyle::Solid;
+        canvas.Brush.Color = Purple;
+        canvas.FillRect({0, 0, width, height});
+        canvas.Brush.Style = BrushStyle::Clear;
+        canvas.Font.Size = 10;
+        canvas.Font.Color = RGB(250, 250, 0);
+    };
+    Bitmap uncut;
+    keyedCard(uncut, Wide, 3 * Height);
+    uncut.Canvas().TextOut(Margin, Top, text);
+    for (const Point at : {Point{-5, 1}, Point{-3, 1}, Point{-3, -4}, Point{2, 1}, Point{-40, 6}}) {
+        Bitmap card;
+        keyedCard(card, Narrow, Height);
+        card.Canvas().TextOut(at.X, at.Y, text);
+        EXPECT_EQ(card.Image(), uncut.Image().copy(Margin - at.X, Top - at.Y, Narrow, Height))
+            << "text at " << at.X << "," << at.Y;
+    }
+}
+
 // Text on a bitmap drawn without its transparent colour: where a letter's
 // smoothed edge lies over that colour the pixel is either the letter's or
 // still transparent, so no fringe of the colour shows around the letters;
