@@ -245,13 +245,21 @@ struct TextFont {
 TextFont& TextFontOf(const GameFont& font) {
     static auto* fonts =
         new std::unordered_map<std::string, std::unique_ptr<TextFont>>; // outlives the toolkit
+    // Texts come in runs of one font: the last one found is asked first.
+    static struct {
+        std::string name;
+        int pixels = 0;
+        u8 style = 0;
+        TextFont* found = nullptr;
+    } last;
+    const int pixels = FontPixelSize(font);
+    if (last.found && last.pixels == pixels && last.style == font.Style && last.name == font.Name)
+        return *last.found;
     std::string key = font.Name;
-    key.append(1, '\0')
-        .append(std::to_string(FontPixelSize(font)))
-        .append(1, '\0')
-        .append(1, char(font.Style));
+    key.append(1, '\0').append(std::to_string(pixels)).append(1, '\0').append(1, char(font.Style));
     auto& slot = (*fonts)[key];
     if (!slot) slot = std::make_unique<TextFont>(font);
+    last = {font.Name, pixels, font.Style, slot.get()};
     return *slot;
 }
 
@@ -334,23 +342,22 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
 void Canvas::KeepTransparentColourClear(const QRect& area, const QRgb* before, Colour transparent,
                                         QPoint origin, std::string_view text) {
     const QRgb key = ToQRgb(transparent) & 0x00FFFFFFu;
-    const QRgb ink = ToQRgb(Font.Color);
-    // How much of each pixel the letters cover, drawn alone: asked for at the
-    // first pixel of the transparent colour.
-    const std::vector<std::uint8_t>* covered = nullptr;
-    std::optional<Rows> rows;
     const auto width = static_cast<std::size_t>(area.width());
+    const std::size_t count = width * static_cast<std::size_t>(area.height());
+    bool anyClear = false;
+    for (std::size_t pixel = 0; pixel < count; ++pixel) anyClear |= (before[pixel] & 0x00FFFFFFu) == key;
+    if (!anyClear) return;
+    // How much of each pixel the letters cover, drawn alone.
+    const std::uint8_t* const covered = TextFontOf(Font).Coverage(text, origin, area.size()).data();
+    const QRgb ink = ToQRgb(Font.Color), clear = key | 0xFF000000u;
+    const Rows rows(*target_);
     for (int row = 0; row < area.height(); ++row) {
         const QRgb* was = before + row * width;
-        for (std::size_t column = 0; column < width; ++column) {
-            if ((was[column] & 0x00FFFFFFu) != key) continue;
-            if (!covered) {
-                covered = &TextFontOf(Font).Coverage(text, origin, area.size());
-                rows.emplace(*target_);
-            }
-            (*rows)[area.top() + row][area.left() + static_cast<int>(column)] =
-                (*covered)[row * width + column] ? ink : (was[column] | 0xFF000000u);
-        }
+        const std::uint8_t* letters = covered + row * width;
+        QRgb* out = rows[area.top() + row] + area.left();
+        // Every pixel written, the others with themselves, many at once.
+        for (std::size_t column = 0; column < width; ++column)
+            out[column] = (was[column] & 0x00FFFFFFu) == key ? (letters[column] ? ink : clear) : out[column];
     }
 }
 
