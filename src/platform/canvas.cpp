@@ -70,9 +70,17 @@ void FillPixels(QImage& target, const QRect& rect, QRgb colour) {
     const QRect area = rect & target.rect();
     if (area.isEmpty()) return;
     const Rows rows(target);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* row = rows[y];
-        std::fill(row + area.left(), row + area.right() + 1, colour);
+    QRgb* const first = rows[area.top()] + area.left();
+    std::fill(first, first + area.width(), colour);
+    // Wide rows below are copied from the first: the library's copy stores
+    // more at a time than the fill's loop.
+    constexpr int CopiedFrom = 32;
+    const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    for (int y = area.top() + 1; y <= area.bottom(); ++y) {
+        if (area.width() >= CopiedFrom)
+            std::memcpy(rows[y] + area.left(), first, bytes);
+        else
+            std::fill(rows[y] + area.left(), rows[y] + area.right() + 1, colour);
     }
 }
 
@@ -139,6 +147,26 @@ bool CopyOpaquePixels(QImage& target, int x, int y, const QImage& image) {
     return true;
 }
 
+// A row of an opaque picture without its transparent colour. Every pixel is
+// written, the kept ones with themselves, so that the compiler does many at
+// once; where the processor has them, with its wider registers.
+[[gnu::always_inline]] inline void KeyedRowPixels(QRgb* out, const QRgb* in, int width, QRgb key) {
+    for (int column = 0; column < width; ++column)
+        out[column] = (in[column] & 0x00FFFFFFu) != key ? in[column] | 0xFF000000u : out[column];
+}
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void CopyKeyedRowWide(QRgb* out, const QRgb* in, int width, QRgb key) {
+    KeyedRowPixels(out, in, width, key);
+}
+#endif
+void CopyKeyedRow(QRgb* out, const QRgb* in, int width, QRgb key) {
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) return CopyKeyedRowWide(out, in, width, key);
+#endif
+    KeyedRowPixels(out, in, width, key);
+}
+
 // An opaque picture without its transparent colour.
 bool CopyKeyedPixels(QImage& target, int x, int y, const QImage& image, Colour transparent) {
     if (!Plain(target) || image.format() != QImage::Format_RGB32) return false;
@@ -148,14 +176,9 @@ bool CopyKeyedPixels(QImage& target, int x, int y, const QImage& image, Colour t
     const Rows outRows(target);
     const ConstRows inRows(image);
     const int width = part.target.width();
-    for (int row = 0; row < part.target.height(); ++row) {
-        QRgb* out = outRows[part.target.top() + row] + part.target.left();
-        const QRgb* in = inRows[part.source.y() + row] + part.source.x();
-        // Every pixel written, the kept ones with themselves, so that the
-        // compiler can do many at once.
-        for (int column = 0; column < width; ++column)
-            out[column] = (in[column] & 0x00FFFFFFu) != key ? in[column] | 0xFF000000u : out[column];
-    }
+    for (int row = 0; row < part.target.height(); ++row)
+        CopyKeyedRow(outRows[part.target.top() + row] + part.target.left(),
+                     inRows[part.source.y() + row] + part.source.x(), width, key);
     return true;
 }
 
