@@ -84,6 +84,28 @@ void FillPixels(QImage& target, const QRect& rect, QRgb colour) {
     }
 }
 
+// The outline of a rectangle of positive size in an opaque colour, clipped to
+// the surface: its border, as its four lines drawn in the copy mode leave it
+// (the lines of a rectangle of one pixel have no length and leave nothing).
+void CopyOutline(QImage& target, const QRect& rect, QRgb colour) {
+    if (rect.width() == 1 && rect.height() == 1) return;
+    const int width = target.width(), height = target.height();
+    std::optional<Rows> rows; // taken at the first pixel on the surface
+    auto row = [&](int y) {
+        if (!rows) rows.emplace(target);
+        return (*rows)[y];
+    };
+    for (const int y : {rect.top(), rect.bottom()}) {
+        const int from = std::max(rect.left(), 0), to = std::min(rect.right(), width - 1);
+        if (y >= 0 && y < height && from <= to) std::fill(row(y) + from, row(y) + to + 1, colour);
+    }
+    for (const int x : {rect.left(), rect.right()}) {
+        if (x < 0 || x >= width) continue;
+        for (int y = std::max(rect.top() + 1, 0); y <= std::min(rect.bottom() - 1, height - 1); ++y)
+            row(y)[x] = colour;
+    }
+}
+
 // Qt's painter fills rectangles of any size in its own way; the canvas takes
 // only those it fills the same.
 bool FillsItself(const QImage& target, const QRect& rect) {
@@ -418,6 +440,11 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
             painter.setCompositionMode(ModeFor(Pen.Mode));
             painter.fillRect(area, ToQColor(Brush.Color));
         }
+    }
+    if (Pen.Width <= 1 && Pen.Mode == PenMode::Copy && Plain(*target_)) {
+        CopyOutline(*target_, QRect(left, top, right - left, bottom - top), ToQRgb(Pen.Color));
+        Changed();
+        return;
     }
     const Point saved = PenPos;
     MoveTo(left, top);

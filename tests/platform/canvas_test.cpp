@@ -224,6 +224,35 @@ TEST(CanvasPixels, LinesMatchThePlainStepRuleInEveryDirectionAndMode) {
         }
 }
 
+// An outline is its four lines, the end of each left out, in every pen mode:
+// for a rectangle one pixel wide or high, one of one pixel, and ones across
+// and around the surface.
+TEST(CanvasPixels, RectangleOutlinesAreTheirFourLinesInEveryMode) {
+    const Rect rects[] = {{2, 2, 9, 7},   {3, 1, 4, 8},     {1, 5, 10, 6}, {4, 4, 5, 5},  {-3, -2, 5, 4},
+                          {6, 3, 15, 12}, {-2, -2, 14, 11}, {0, 0, 12, 9}, {13, 2, 16, 5}};
+    for (const PenMode mode : {PenMode::Copy, PenMode::Xor, PenMode::Not})
+        for (const Rect& rect : rects) {
+            Bitmap ours(12, 9), lines(12, 9);
+            for (Bitmap* bitmap : {&ours, &lines}) {
+                Canvas& canvas = bitmap->Canvas();
+                for (int y = 0; y < 9; ++y)
+                    for (int x = 0; x < 12; ++x) canvas.SetPixel(x, y, RGB(20 * x, 25 * y, 7 * (x + y)));
+                canvas.Pen.Color = RGB(200, 90, 30);
+                canvas.Pen.Mode = mode;
+                canvas.Brush.Style = BrushStyle::Clear;
+            }
+            ours.Canvas().Rectangle(rect);
+            Canvas& canvas = lines.Canvas();
+            canvas.MoveTo(rect.Left, rect.Top);
+            canvas.LineTo(rect.Right - 1, rect.Top);
+            canvas.LineTo(rect.Right - 1, rect.Bottom - 1);
+            canvas.LineTo(rect.Left, rect.Bottom - 1);
+            canvas.LineTo(rect.Left, rect.Top);
+            EXPECT_EQ(ours.Image(), lines.Image()) << "mode " << int(mode) << " rect " << rect.Left << ","
+                                                   << rect.Top << "," << rect.Right << "," << rect.Bottom;
+        }
+}
+
 // Text on a narrow keyed card, cut by its edges at several places in turn:
 // each time the pixels of the same text on a wide card where nothing is cut,
 // so a remembered coverage is never one of another placement.
