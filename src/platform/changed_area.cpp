@@ -11,10 +11,14 @@ QRect TakeChangedArea(const QImage& now, QImage& shown) {
     }
     const int width = now.width();
     const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    const uchar* freshRows = now.constBits();
+    uchar* keptRows = shown.bits();
+    const auto freshStride = static_cast<std::size_t>(now.bytesPerLine());
+    const auto keptStride = static_cast<std::size_t>(shown.bytesPerLine());
     int top = -1, bottom = -1, left = width, right = -1;
     for (int y = 0; y < now.height(); ++y) {
-        const auto* fresh = reinterpret_cast<const std::uint32_t*>(now.constScanLine(y));
-        auto* kept = reinterpret_cast<std::uint32_t*>(shown.scanLine(y));
+        const auto* fresh = reinterpret_cast<const std::uint32_t*>(freshRows + y * freshStride);
+        auto* kept = reinterpret_cast<std::uint32_t*>(keptRows + y * keptStride);
         if (std::memcmp(fresh, kept, rowBytes) == 0) continue;
         if (top < 0) top = y;
         bottom = y;
