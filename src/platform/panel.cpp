@@ -64,7 +64,9 @@ class ImageWidget : public QWidget {
 };
 
 namespace {
-std::vector<Image*> pendingImages; // drawn on since the screen last took their changes
+// Drawn on since the screen last took their changes; never freed, so that an
+// image that goes at the program's exit still finds it.
+std::vector<Image*>& pendingImages = *new std::vector<Image*>;
 } // namespace
 
 Image::Image(ControlParent parent)
