@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/application.h"
+#include "platform/changed_area.h"
 #include "platform/error_reports.h"
 #include "platform/form_widget.h"
 #include "platform/input_events.h"
@@ -9,7 +10,6 @@
 
 #include <QEventLoop>
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -234,30 +234,11 @@ void Form::PaintIfNeeded() {
 }
 
 // A repaint usually draws what was there: the screen is asked to take only
-// the rows and columns that differ from what it last got, so that the stage
-// renders the controls over an unchanged window again not at all.
+// the area that differs from what it last got, so that the stage renders the
+// controls over an unchanged window again not at all.
 void Form::ShowChangedArea() {
-    if (shown_.size() != buffer_.size()) {
-        shown_ = buffer_.copy();
-        widget_->update();
-        return;
-    }
-    const int rowBytes = buffer_.width() * 4;
-    int top = -1, bottom = -1, left = buffer_.width(), right = -1;
-    for (int y = 0; y < buffer_.height(); ++y) {
-        const auto* now = reinterpret_cast<const u32*>(buffer_.constScanLine(y));
-        auto* before = reinterpret_cast<u32*>(shown_.scanLine(y));
-        if (std::memcmp(now, before, static_cast<std::size_t>(rowBytes)) == 0) continue;
-        if (top < 0) top = y;
-        bottom = y;
-        int x0 = 0, x1 = buffer_.width() - 1;
-        while (now[x0] == before[x0]) ++x0;
-        while (now[x1] == before[x1]) --x1;
-        left = std::min(left, x0);
-        right = std::max(right, x1);
-        std::memcpy(before, now, static_cast<std::size_t>(rowBytes));
-    }
-    if (top >= 0) widget_->update(left, top, right - left + 1, bottom - top + 1);
+    const QRect changed = TakeChangedArea(buffer_, shown_);
+    if (!changed.isEmpty()) widget_->update(changed);
 }
 
 void Form::DispatchMouseDown(MouseButton button, u8 shift, int x, int y) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -43,10 +44,12 @@ FormWidget::FormWidget(Form& form, QWidget* parent) : QWidget(parent), form_(for
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void FormWidget::paintEvent(QPaintEvent*) {
+void FormWidget::paintEvent(QPaintEvent* event) {
     form_.PaintIfNeeded();
+    // Only the area asked for: a frame mostly takes a changed corner of the window.
     QPainter painter(this);
-    painter.drawImage(0, 0, form_.BackBuffer());
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), form_.BackBuffer(), area);
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event) {

@@ -1,10 +1,15 @@
 #include "platform/panel.h"
 
+#include "platform/changed_area.h"
 #include "platform/qt_conversions.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 ControlParent::ControlParent(const Panel& panel) : widget(panel.Surface()) {}
 
@@ -42,27 +47,83 @@ class ImageWidget : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         if (!owner || owner->picture_.Empty()) return;
-        const Bitmap& picture = owner->picture_;
-        const QImage shown = owner->transparent_
-                                 ? WithTransparentColour(picture.Image(), picture.TransparentColour())
-                                 : picture.Image();
+        const QImage& shown = owner->transparent_ ? owner->Keyed() : owner->picture_.Image();
         QPainter painter(this);
         if (owner->stretch_)
             painter.drawImage(rect(), shown);
-        else if (owner->center_)
-            painter.drawImage((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown);
         else
-            painter.drawImage(0, 0, shown);
+            painter.drawImage(Placed(shown.size()).topLeft(), shown);
+    }
+
+  public:
+    // Where a picture of that size is shown, unstretched.
+    QRect Placed(QSize size) const {
+        if (!owner->center_) return QRect(QPoint(0, 0), size);
+        return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
     }
 };
+
+namespace {
+// Drawn on since the screen last took their changes; never freed, so that an
+// image that goes at the program's exit still finds it.
+std::vector<Image*>& pendingImages = *new std::vector<Image*>;
+} // namespace
 
 Image::Image(ControlParent parent)
     : Control(parent, new ImageWidget), canvas_(&picture_.Image(), [this] { Invalidate(); }) {
     static_cast<ImageWidget*>(Widget())->owner = this;
 }
 
+Image::~Image() {
+    if (pending_)
+        pendingImages.erase(std::remove(pendingImages.begin(), pendingImages.end(), this),
+                            pendingImages.end());
+}
+
 void Image::Invalidate() {
-    Widget()->update();
+    if (pending_) return;
+    pending_ = true;
+    pendingImages.push_back(this);
+    // Shown soon also when no frame of the stage follows.
+    if (pendingImages.size() == 1 && QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { ShowChangedImages(); });
+}
+
+void Image::ShowChanges() {
+    pending_ = false;
+    QWidget* widget = Widget();
+    if (!widget) return;
+    const QImage& picture = picture_.Image();
+    // A picture of another size (or none) may leave pixels of the old one uncovered.
+    const bool sameSize = !shown_.isNull() && shown_.size() == picture.size();
+    const QRect changed = TakeChangedArea(picture, shown_);
+    if (!sameSize || (stretch_ && !changed.isEmpty()))
+        widget->update();
+    else if (!changed.isEmpty())
+        widget->update(
+            changed.translated(static_cast<ImageWidget*>(widget)->Placed(picture.size()).topLeft()));
+}
+
+void Image::ShowAll() {
+    shown_ = QImage();
+    Invalidate();
+}
+
+const QImage& Image::Keyed() {
+    const QImage& picture = picture_.Image();
+    if (keyed_.isNull() || keyedFrom_ != picture.cacheKey() || keyedColour_ != picture_.TransparentColour()) {
+        keyed_ = WithTransparentColour(picture, picture_.TransparentColour());
+        keyedFrom_ = picture.cacheKey();
+        keyedColour_ = picture_.TransparentColour();
+    }
+    return keyed_;
+}
+
+void ShowChangedImages() {
+    // Taken first: an image's update may run code that draws on another.
+    std::vector<Image*> images;
+    images.swap(pendingImages);
+    for (Image* image : images) image->ShowChanges();
 }
 
 void Image::LoadFromGameFile(std::string_view relative, int jpegScale) {
@@ -77,15 +138,15 @@ void Image::LoadFromGameFile(std::string_view relative, int jpegScale) {
 
 void Image::SetStretch(bool stretch) {
     stretch_ = stretch;
-    Invalidate();
+    ShowAll();
 }
 
 void Image::SetCenter(bool center) {
     center_ = center;
-    Invalidate();
+    ShowAll();
 }
 
 void Image::SetTransparent(bool transparent) {
     transparent_ = transparent;
-    Invalidate();
+    ShowAll();
 }

@@ -4,6 +4,7 @@
 #include "platform/bitmap.h"
 #include "platform/control.h"
 
+#include <QImage>
 #include <string>
 
 class QLabel;
@@ -29,8 +30,11 @@ class ImageWidget;
 class Image : public Control {
   public:
     explicit Image(ControlParent parent);
+    ~Image() override;
     // The picture shown; after changing it through this reference call Invalidate.
     Bitmap& Picture() { return picture_; }
+    // The screen takes what changed in the picture before the stage's next
+    // frame: a picture drawn again as it was costs the screen nothing.
     void Invalidate();
     void LoadFromGameFile(std::string_view relative, int jpegScale = 1);
     // Drawing on the image draws into its picture, which is made the size of
@@ -42,7 +46,22 @@ class Image : public Control {
 
   private:
     friend class ImageWidget; // paints the picture
+    friend void ShowChangedImages();
+    void ShowChanges();
+    void ShowAll();        // the picture is shown another way: all of it again
+    const QImage& Keyed(); // the picture without its transparent colour
+
     Bitmap picture_;
     ::Canvas canvas_;
+    QImage shown_; // the picture as the screen last got it; null when unknown
+    QImage keyed_; // the picture without its transparent colour, as last painted
+    qint64 keyedFrom_ = 0;
+    Colour keyedColour_ = 0;
     bool stretch_ = false, center_ = false, transparent_ = false;
+    bool pending_ = false;
 };
+
+// Asks the screen for the areas where the images' pictures changed since it
+// last got them; the stage runs it before each frame, and the event loop soon
+// after any drawing.
+void ShowChangedImages();

@@ -1,3 +1,4 @@
+#include "platform/panel.h"
 #include "platform/recording_fakes.h"
 #include "platform/screen_service.h"
 #include "platform/stage.h"
@@ -77,6 +78,12 @@ TEST(Stage, TheScreenShowsWhatAFreshRenderShowsAfterEveryKindOfChange) {
     };
     Label caption(below, "first");
     caption.SetBounds(500, 20, 120, 20);
+    Image picture(below);
+    picture.SetBounds(300, 300, 120, 80);
+    auto drawOnPicture = [&](Colour colour) {
+        picture.Canvas().Brush.Color = colour;
+        picture.Canvas().FillRect({10, 10, 50, 40});
+    };
     below.Show();
     below.Repaint();
     QCoreApplication::processEvents();
@@ -102,6 +109,21 @@ TEST(Stage, TheScreenShowsWhatAFreshRenderShowsAfterEveryKindOfChange) {
          },
          true},
         {"a repaint that draws what was there before that drawing", [&] { below.Repaint(); }, false},
+        {"drawing on an image", [&] { drawOnPicture(RGB(250, 250, 0)); }, true},
+        {"the same drawing on an image again", [&] { drawOnPicture(RGB(250, 250, 0)); }, true},
+        {"an image's picture made smaller and centred",
+         [&] {
+             picture.SetCenter(true);
+             picture.Picture().SetSize(30, 20);
+             picture.Invalidate();
+         },
+         true},
+        {"an image's picture taken away",
+         [&] {
+             picture.Picture().Clear();
+             picture.Invalidate();
+         },
+         true},
         {"a control's new text", [&] { caption.SetCaption("second, longer"); }, true},
         {"a window shown above", [&] { above.Show(); }, true},
         {"that window hidden", [&] { above.Hide(); }, true},
