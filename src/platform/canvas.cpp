@@ -358,7 +358,9 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
             area = (font.Bounds(text).translated(x, y + font.metrics.ascent()).adjusted(-2, -2, 2, 2) |
                     QRect(x, y, width, font.metrics.height())) &
                    target_->rect();
-            before.resize(static_cast<std::size_t>(area.width()) * std::max(area.height(), 0));
+        }
+        if (!area.isEmpty()) {
+            before.resize(static_cast<std::size_t>(area.width()) * area.height());
             const ConstRows rows(*target_);
             for (int row = 0; row < area.height(); ++row)
                 std::copy_n(rows[area.top() + row] + area.left(), area.width(),
