@@ -6,8 +6,42 @@
 #include <QCheckBox>
 #include <QPalette>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QToolButton>
+#include <qdrawutil.h>
+
+namespace {
+
+// A flat speed button shows only an edge: raised under the mouse, sunken
+// while pressed, and never a face of its own, so that its caption stays on
+// the window's picture in its own colour (yellow on the menu's dark city,
+// black on the hub's grey commands).
+class FlatButtonStyle : public QProxyStyle {
+  public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_PanelButtonTool) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const bool sunken = option->state & (State_Sunken | State_On);
+        const bool raised = (option->state & State_MouseOver) && (option->state & State_Enabled);
+        if (sunken || raised) qDrawShadePanel(painter, option->rect, option->palette, sunken, 1);
+    }
+};
+
+QStyle* FlatButtons() {
+    static QStyle* style = [] {
+        auto* made = new FlatButtonStyle;
+        made->setParent(QCoreApplication::instance()); // goes with the toolkit
+        return made;
+    }();
+    return style;
+}
+
+} // namespace
 
 SpeedButton::SpeedButton(ControlParent parent, const std::string& caption)
     : Control(parent, new QToolButton, true), button_(static_cast<QToolButton*>(Widget())) {
@@ -42,14 +76,7 @@ void SpeedButton::SetGlyph(const Bitmap& glyph) {
 
 void SpeedButton::SetFlat(bool flat) {
     button_->setAutoRaise(flat);
-    // A flat button under the mouse shows only its raised edge: the window's
-    // picture and the caption's colour stay as they are, so a light caption
-    // on a dark screen stays readable.
-    QPalette palette = button_->palette();
-    const QColor face = flat ? QColor(Qt::transparent) : QApplication::palette().color(QPalette::Button);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Button, face);
-    button_->setPalette(palette);
+    button_->setStyle(flat ? FlatButtons() : nullptr);
 }
 
 Button::Button(ControlParent parent, const std::string& caption)

@@ -1,15 +1,18 @@
 #include "platform/buttons.h"
 #include "platform/column_grid.h"
 #include "platform/list_controls.h"
+#include "platform/qt_conversions.h"
 #include "platform/text_controls.h"
 #include "probe_form.h"
 #include "scoped_dialogs.h"
+#include "screen_frame.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -54,22 +57,31 @@ TEST(Controls, ControlsOfAWindowUnderAModalOneTakeNoClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
-// The menu's flat buttons carry yellow captions on a dark picture: under the
-// mouse their face must not turn light behind the caption.
-TEST(Controls, AFlatSpeedButtonUnderTheMouseKeepsADarkFace) {
-    ProbeForm menu("F_MENI", FormKind::FullScreen);
-    menu.SetColor(RGB(0, 0, 0));
-    SpeedButton about(menu, "");
-    about.SetBounds(20, 20, 130, 30);
-    menu.Show();
-    QWidget* const widget = about.Widget();
-    widget->setAttribute(Qt::WA_UnderMouse, true);
-    QEnterEvent enter(QPointF(60, 15), QPointF(60, 15), QPointF(60, 15));
-    QApplication::sendEvent(widget, &enter);
-    const QImage face = widget->grab().toImage();
-    ASSERT_FALSE(face.isNull());
-    const QColor middle = face.pixelColor(face.width() / 2, face.height() / 2);
-    EXPECT_LT(middle.lightness(), 100) << middle.name().toStdString();
+// Flat buttons carry their captions on the window's picture: yellow on the
+// menu's dark city, black on the hub's grey commands. Under the mouse and
+// pressed they show an edge only, the picture behind them unchanged.
+TEST(Controls, AFlatSpeedButtonUnderTheMouseShowsTheWindowBehindIt) {
+    for (const Colour window : {RGB(0, 0, 0), RGB(212, 208, 200)}) {
+        ProbeForm form("F_MENI", FormKind::FullScreen);
+        form.SetColor(window);
+        SpeedButton command(form, "");
+        command.SetBounds(20, 20, 130, 30);
+        form.Show();
+        form.Repaint();
+        QCoreApplication::processEvents(); // the stage's window is on the screen
+        ASSERT_FALSE(OnScreen().isNull());
+        QWidget* const widget = command.Widget();
+        widget->setAttribute(Qt::WA_UnderMouse, true);
+        QEnterEvent enter(QPointF(60, 15), QPointF(60, 15), QPointF(60, 15));
+        QApplication::sendEvent(widget, &enter);
+        widget->update();
+        TheStage().Present();
+        EXPECT_EQ(OnScreen().pixel(85, 35), ToQColor(window).rgb()) << "under the mouse, window " << window;
+        EXPECT_NE(OnScreen().pixel(20, 20), ToQColor(window).rgb()) << "its edge, window " << window;
+        static_cast<QToolButton*>(widget)->setDown(true);
+        TheStage().Present();
+        EXPECT_EQ(OnScreen().pixel(85, 35), ToQColor(window).rgb()) << "pressed, window " << window;
+    }
 }
 
 TEST(Controls, AnEditTakesNoMoreThanItsMaximumLength) {

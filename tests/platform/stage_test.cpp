@@ -4,8 +4,8 @@
 #include "platform/stage.h"
 #include "platform/text_controls.h"
 #include "probe_form.h"
+#include "screen_frame.h"
 
-#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QScreen>
@@ -54,19 +54,6 @@ TEST(Stage, TheWindowShownLastIsOnTop) {
     first.Hide();
     EXPECT_TRUE(second.Active()); // the focus goes to the window under it, without an activation
     EXPECT_EQ(second.activations, 1);
-}
-
-// What the stage's window holds for the window system now, at 1:1.
-QImage OnScreen() {
-    QBackingStore* store = TheStage().Window()->backingStore();
-    const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
-    return image ? image->copy(0, 0, Stage::Width, Stage::Height).convertToFormat(QImage::Format_RGB32)
-                 : QImage();
-}
-
-// The stage's windows and controls rendered afresh, with nothing kept from earlier frames.
-QImage RenderedAfresh() {
-    return TheStage().Surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 TEST(Stage, TheScreenShowsWhatAFreshRenderShowsAfterEveryKindOfChange) {
