@@ -9,8 +9,12 @@
 #include "core/sound_output.h"
 #include "core/system_clock.h"
 #include "core/windows/shared_images.h"
+#include "platform/application.h"
 #include "platform/recording_fakes.h"
 #include "platform/screen_service.h"
+#include "platform/stage.h"
+
+#include <cstdio>
 
 struct BenchSession {
     RecordingDialogs boxes;
@@ -26,5 +30,16 @@ struct BenchSession {
         InitGameData(LoadSharedImages);
         CreateGameWindows();
         screen_scenes::StartMission();
+    }
+    // Says which message boxes the run would have shown, then frees the
+    // windows and the stage before the services they use.
+    ~BenchSession() {
+        for (const RecordedMessage& message : boxes.Messages)
+            std::fprintf(stderr, "message shown: %s\n", message.Text.c_str());
+        Application.FreeForms();
+        SetScreen(nullptr);
+        SetClock(nullptr);
+        SetSound(nullptr);
+        DestroyStage();
     }
 };

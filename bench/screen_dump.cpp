@@ -70,12 +70,5 @@ int main(int argc, char** argv) {
         std::printf("%-24s second paint changes %6d pixels, tenth %6d\n", scene.Name.c_str(), second, tenth);
         scene.Close();
     }
-    for (const RecordedMessage& message : session.boxes.Messages)
-        std::fprintf(stderr, "message shown: %s\n", message.Text.c_str());
-    Application.FreeForms();
-    SetScreen(nullptr);
-    SetClock(nullptr);
-    SetSound(nullptr);
-    DestroyStage();
     return 0;
 }

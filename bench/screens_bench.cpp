@@ -100,13 +100,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const RecordedMessage& message : session.boxes.Messages)
-        std::fprintf(stderr, "message shown: %s\n", message.Text.c_str());
-
-    Application.FreeForms();
-    SetScreen(nullptr);
-    SetClock(nullptr);
-    SetSound(nullptr);
-    DestroyStage();
     return 0;
 }

@@ -2,9 +2,8 @@
 
 #include "platform/qt_conversions.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QPalette>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
