@@ -41,7 +41,7 @@ constexpr PageRow Rows[] = {
     {10, 72, Small, Y, "about the mission you have chosen:"},
     {10, 104, Small, Y, "- mission objective and time limit"},
     {10, 120, Small, Y, "- your initial units and stations"},
-    {10, 136, Small, Y, "- the story behind the mission"},
+    {10, 136, Small, Y, "- instructions and tips for the mission"},
 
     {11, 40, Heading, Y, "MISSION OBJECTIVE"},
     {11, 72, Heading, Y, "Your objective in this mission is to"},
@@ -51,8 +51,8 @@ constexpr PageRow Rows[] = {
     {12, 40, Heading, Y, "YOUR INITIAL UNITS"},
     {12, 72, Small, Y, "On the right side are the units"},
     {12, 88, Small, Y, "your agency starts the mission with."},
-    {12, 120, Small, Y, "Each card shows unit picture, rank"},
-    {12, 136, Small, Y, "and its combat strength points."},
+    {12, 120, Small, Y, "Each card shows the unit picture, its kind,"},
+    {12, 136, Small, Y, "experience and up to 3 strength figures."},
     {12, 168, Small, Y, "Units travel with you unless posted at a station."},
 
     {13, 40, Heading, Y, "YOUR INITIAL STATIONS"},
@@ -69,7 +69,7 @@ constexpr PageRow Rows[] = {
     {20, 88, Small, Y, "visit markets and stations and follow"},
     {20, 104, Small, Y, "the world situation."},
     {20, 136, Small, Y, "Buttons on the right side of the screen"},
-    {20, 152, Small, Y, "open all other game screens."},
+    {20, 152, Small, Y, "open the other game screens."},
     {20, 184, Small, Y, "The Quit Tutorial button ends the tutorial."},
 
     {21, 40, Heading, Y, "YOUR CURRENT SITUATION"},
@@ -106,7 +106,7 @@ constexpr PageRow Rows[] = {
     {27, 104, Small, Y, "- free and maximum cargo of your plane(s)"},
     {27, 120, Small, Y, "- the speed of your plane(s)"},
     {27, 152, Heading, Y, "GAME TIME"},
-    {27, 168, Small, Y, "The clock below shows the day and the time."},
+    {27, 168, Small, Y, "The clock in the panel shows the day and time."},
     {27, 184, Small, Y, "Every journey and every battle takes time,"},
     {27, 200, Small, Y, "so keep an eye on your time limit."},
 
@@ -207,9 +207,9 @@ constexpr PageRow Rows[] = {
     {51, 184, Heading, Y, "so you are engage in urban combat type."},
 
     {52, 40, Heading, Y, "COMBAT UNIT"},
-    {52, 56, Small, Y, "Each unit card shows its picture, rank"},
-    {52, 72, Small, Y, "and its strength points in every combat type,"},
-    {52, 88, Small, Y, "each in the colour of its combat type:"},
+    {52, 56, Small, Y, "Each unit card shows its picture, kind,"},
+    {52, 72, Small, Y, "experience and strength: up to 3 boxes,"},
+    {52, 88, Small, Y, "in combat one box for this combat type."},
 
     {53, 40, Heading, Y, "DEPLOYMENT"},
     {53, 72, Small, Y, "Before the first turn, drag your units"},

@@ -1,7 +1,10 @@
+#include "campaign/unit_card_rules.h"
+#include "core/game_setup.h"
 #include "frontend/tutorial_pages.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -152,10 +155,36 @@ TEST(TutorialPages, NoLinePromisesWhatTheGameDoesNotDo) {
     const std::pair<i32, std::string_view> untrue[] = {{25, "Point at a country"},
                                                        {32, "free cargo"},
                                                        {27, "and action takes time"},
-                                                       {12, "Units travel with you as your escort."}};
+                                                       {12, "Units travel with you as your escort."},
+                                                       {12, "rank"},
+                                                       {12, "combat strength points"},
+                                                       {52, "rank"},
+                                                       {52, "in every combat type"},
+                                                       {10, "the story behind the mission"},
+                                                       {20, "all other game screens"},
+                                                       {27, "The clock below"}};
     for (const auto& [page, words] : untrue)
         for (const TutorialLine& line : TutorialPageText(page))
             EXPECT_EQ(line.Text.find(words), std::string_view::npos) << page << ": " << line.Text;
+}
+
+// The insignia on a card is its experience, and a card outside a battle shows
+// at most as many strength boxes as the card rules draw for any type.
+TEST(TutorialPages, TheCardPagesTellTheCardsTheGameDraws) {
+    InitGameData();
+    std::size_t most = 0;
+    for (u16 number = 1; number <= UnitCatalogue[0].Number; ++number)
+        most = std::max(most, CardStrengthBoxes(UnitCatalogue[number]).size());
+    ASSERT_GT(most, 0u);
+    for (i32 page : {12, 52}) {
+        std::string text;
+        for (const TutorialLine& line : TutorialPageText(page)) text += std::string(line.Text) + " ";
+        EXPECT_NE(text.find("experience"), std::string::npos) << page << ": " << text;
+        EXPECT_NE(text.find("up to " + std::to_string(most)), std::string::npos) << page << ": " << text;
+    }
+    std::string combat;
+    for (const TutorialLine& line : TutorialPageText(52)) combat += std::string(line.Text) + " ";
+    EXPECT_NE(combat.find("in combat one box"), std::string::npos) << combat;
 }
 
 TEST(TutorialPages, PagesOutsideTheTableHaveNoText) {
