@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <stdio.h>
 #include <string>
 #include <unistd.h>
 
@@ -15,8 +17,6 @@ class FolderWatch : public ::testing::Test {
   protected:
     void SetUp() override {
         root = fs::temp_directory_path() / ("karvossa-watch-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root / "game" / "SLI" / "SCR");
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -33,18 +33,36 @@ class FolderWatch : public ::testing::Test {
     fs::path root;
 };
 
-// A folder on the way to a picture replaced by another one under its name
-// (moved aside and the new one moved in, or removed and made again): the
-// checks see the new folder's pictures and every later change in them.
+enum class Swap { MovedAside, Removed, Exchanged };
+
+// Puts the folder `fresh` in the place of `folder`, as the way of the swap says.
+void SwapIn(const fs::path& fresh, const fs::path& folder, Swap how) {
+    if (how == Swap::Exchanged) {
+        ASSERT_EQ(renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE), 0);
+        return;
+    }
+    if (how == Swap::MovedAside)
+        fs::rename(folder, folder.parent_path() / "old");
+    else
+        fs::remove_all(folder);
+    fs::rename(fresh, folder);
+}
+
+// A folder on the way to a picture replaced by another one under its name:
+// the checks see the new folder's pictures and every later change in them.
 TEST_F(FolderWatch, AFolderReplacedUnderItsNameIsWatchedAfresh) {
     struct Case {
         const char* folder;
-        bool movedAside;
+        Swap how;
+        const char* what;
     };
-    const Case cases[] = {
-        {"game", true}, {"game/SLI", true}, {"game/SLI/SCR", true}, {"game/SLI/SCR", false}};
+    const Case cases[] = {{"game", Swap::MovedAside, "the game folder moved aside"},
+                          {"game/SLI", Swap::MovedAside, "SLI moved aside"},
+                          {"game/SLI/SCR", Swap::MovedAside, "SCR moved aside"},
+                          {"game/SLI/SCR", Swap::Removed, "SCR removed"},
+                          {"game/SLI", Swap::Exchanged, "SLI exchanged"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.folder) + (c.movedAside ? " moved aside" : " removed"));
+        SCOPED_TRACE(c.what);
         fs::remove_all(root);
         fs::create_directories(root / "game" / "SLI" / "SCR");
         const fs::path picture = root / "game" / "SLI" / "SCR" / "BAZA1.JPG";
@@ -54,14 +72,9 @@ TEST_F(FolderWatch, AFolderReplacedUnderItsNameIsWatchedAfresh) {
         ASSERT_EQ(CheckedSize(picture), 10);
         ASSERT_EQ(FileChecksMade(), before) << "an unchanged folder is not asked again";
 
-        const fs::path swapped = root / c.folder;
         const fs::path fresh = root / "fresh";
-        fs::copy(swapped, fresh, fs::copy_options::recursive);
-        if (c.movedAside)
-            fs::rename(swapped, root / "old");
-        else
-            fs::remove_all(swapped);
-        fs::rename(fresh, swapped);
+        fs::copy(root / c.folder, fresh, fs::copy_options::recursive);
+        SwapIn(fresh, root / c.folder, c.how);
         Write(picture, 20);
         EXPECT_EQ(CheckedSize(picture), 20);
 
