@@ -80,7 +80,7 @@ bool WatchFoldersOf(const std::string& absolutePath) {
 }
 
 // A watch follows its folder's inode: once a watched folder was moved,
-// removed or unmounted (or events were lost), the path it was set on for may
+// removed or unmounted (or events were lost), the path it was set on may now
 // name another folder, or none.
 constexpr unsigned WatchEnds = IN_MOVE_SELF | IN_DELETE_SELF | IN_UNMOUNT | IN_IGNORED | IN_Q_OVERFLOW;
 
