@@ -7,6 +7,7 @@
 #include "combat/encounter_chances.h"
 #include "combat/encounter_start.h"
 #include "core/countries.h"
+#include "core/game_clock.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void RunLocalThreats() {
 }
 
 void RunNewDay() {
+    DayOfLastCycle = GameState.Day;
     RandomizeCountryModifiers();
     const u8 days = GameState.DaysPassed;
     GameState.DaysPassed = 0;

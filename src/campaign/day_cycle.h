@@ -1,5 +1,5 @@
-// The day cycle: what happens once when a journey ends on a later day,
-// however many days passed.
+// The day cycle: what happens once when a journey ends on a later day than
+// the last cycle's, however many days passed.
 #pragma once
 
 #include "core/game_records.h"

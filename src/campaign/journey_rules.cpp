@@ -9,6 +9,7 @@
 #include "combat/encounter_chances.h"
 #include "combat/encounter_start.h"
 #include "core/country_record.h"
+#include "core/game_clock.h"
 #include "core/percent.h"
 
 #include <cmath>
@@ -103,7 +104,6 @@ u16 CountryDistance(u16 a, u16 b) {
 }
 
 void TravelToCountry(u8 destination) {
-    const u8 dayAtDeparture = static_cast<u8>(GameState.Day);
     GameState.EncounterOutcome = 0;
 
     if (FlyWithInterception(destination)) {
@@ -117,6 +117,8 @@ void TravelToCountry(u8 destination) {
         DayCycleShown().ShowMissionEnd();
         return;
     }
-    GameState.DaysPassed = static_cast<u8>(static_cast<u8>(GameState.Day) - dayAtDeparture);
+    // Counted from the last day that had its cycle, not from the departure: a
+    // midnight passed in a battle since then has had none.
+    GameState.DaysPassed = static_cast<u8>(GameState.Day - DayOfLastCycle);
     if (GameState.DaysPassed > 0) RunNewDay();
 }

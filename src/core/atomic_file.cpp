@@ -52,22 +52,27 @@ void SyncFolder(const std::string& folder) {
     close(fd);
 }
 
-// The temporary of a write to `name` is ".name.XXXXXX", the six characters
-// drawn by mkstemp. A write holds a lock on its temporary until it is renamed
+// The temporary of a write to `name` is ".name" + TemporaryMark + "XXXXXX",
+// the six characters drawn by mkstemp. The mark tells the game's temporaries
+// from those of other programs (a copy in progress, an editor's backup), which
+// are never touched. A write holds a lock on its temporary until it is renamed
 // or removed, so a temporary that can be locked is a leftover of a write that
 // was cut short.
+constexpr std::string_view TemporaryMark = ".karvossa-";
 constexpr std::string_view TemporaryLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t DrawnLetters = 6;
 
 // The name of the file whose write left `entry` behind, or empty when `entry`
-// is not named like a temporary.
+// is not named like one of the game's temporaries.
 std::string_view LeftoverTarget(std::string_view entry) {
-    if (entry.size() < 1 + 1 + 1 + DrawnLetters || entry.front() != '.') return {};
-    const std::size_t dot = entry.size() - DrawnLetters - 1;
-    if (entry[dot] != '.') return {};
-    if (entry.substr(dot + 1).find_first_not_of(TemporaryLetters) != std::string_view::npos) return {};
-    return entry.substr(1, dot - 1);
+    if (entry.size() < 1 + 1 + TemporaryMark.size() + DrawnLetters || entry.front() != '.') return {};
+    const std::size_t mark = entry.size() - DrawnLetters - TemporaryMark.size();
+    if (entry.substr(mark, TemporaryMark.size()) != TemporaryMark) return {};
+    if (entry.substr(mark + TemporaryMark.size()).find_first_not_of(TemporaryLetters) !=
+        std::string_view::npos)
+        return {};
+    return entry.substr(1, mark - 1);
 }
 
 // A write cleans up after the earlier writes of the same file and of files of
@@ -141,7 +146,7 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     const std::string name = path.substr(path.find_last_of('/') + 1);
     RemoveLeftovers(folder, name);
     std::string temporary;
-    const int fd = CreateTemporary(temporary, folder + "/." + name + ".XXXXXX");
+    const int fd = CreateTemporary(temporary, folder + "/." + name + std::string(TemporaryMark) + "XXXXXX");
     if (fd < 0) Fail(path, errno);
 
     int error = 0;

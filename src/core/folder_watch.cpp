@@ -17,12 +17,23 @@ struct Watch {
     bool broken = false;
     std::unordered_set<std::string> entriesWatched, selfWatched;
 
-    Watch() {
-        fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        broken = fd < 0;
-    }
+    Watch() { Start(); }
     ~Watch() {
         if (fd >= 0) close(fd);
+    }
+
+    // Every watch ends with the old descriptor, also those that follow a
+    // moved folder to its new name; the paths are watched afresh when asked
+    // about again.
+    void Restart() {
+        if (fd >= 0) close(fd);
+        entriesWatched.clear();
+        selfWatched.clear();
+        Start();
+    }
+    void Start() {
+        fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        broken = fd < 0;
     }
 
     enum class Added { Yes, Missing, Failed };
@@ -68,23 +79,23 @@ bool WatchFoldersOf(const std::string& absolutePath) {
     return !watch.broken;
 }
 
+// A watch follows its folder's inode: once a watched folder was moved,
+// removed or unmounted (or events were lost), the path it was set on may now
+// name another folder, or none.
+constexpr unsigned WatchEnds = IN_MOVE_SELF | IN_DELETE_SELF | IN_UNMOUNT | IN_IGNORED | IN_Q_OVERFLOW;
+
 bool WatchedFoldersChanged() {
     Watch& watch = TheWatch();
     if (watch.broken) return true;
     alignas(inotify_event) char events[4096];
-    bool changed = false;
+    bool changed = false, ended = false;
     for (;;) {
         const ssize_t got = read(watch.fd, events, sizeof events);
         if (got > 0) {
             changed = true;
-            // A folder whose watch ended (removed, or the queue overflowed) is watched afresh when asked
-            // about again.
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-                if (event->mask & (IN_IGNORED | IN_Q_OVERFLOW)) {
-                    watch.entriesWatched.clear();
-                    watch.selfWatched.clear();
-                }
+                if (event->mask & WatchEnds) ended = true;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
             continue;
@@ -92,5 +103,6 @@ bool WatchedFoldersChanged() {
         if (got < 0 && errno == EINTR) continue;
         break;
     }
+    if (ended) watch.Restart();
     return changed;
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+u16 DayOfLastCycle = 1;
+
 void AddGameTime(u16 days, u16 hours, u16 minutes) {
     const u16 before = GameState.Day;
     const u16 wholeDays = minutes / 1440;

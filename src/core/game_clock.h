@@ -11,6 +11,12 @@ struct TravelTime {
     friend bool operator==(const TravelTime&, const TravelTime&) = default;
 };
 
+// The last day whose day cycle ran. Midnights that pass outside a journey (in
+// a country action's battle, in a battle of the day cycle) get their cycle at
+// the end of the next journey. Not saved: a new game starts it at its first
+// day, a load at the loaded day.
+extern u16 DayOfLastCycle;
+
 // Advances Day, Hour and Minute and sets DaysPassed. Callers pass minutes;
 // hours passed in must keep Hour + hours below 48 (one carry only).
 void AddGameTime(u16 days, u16 hours, u16 minutes);

@@ -2,6 +2,7 @@
 
 #include "core/colours.h"
 #include "core/combat_setup.h"
+#include "core/game_clock.h"
 #include "core/unit_type.h"
 
 namespace {} // namespace
@@ -39,6 +40,7 @@ void ResetGameState() {
     GameState.Day = 1;
     GameState.Hour = 0;
     GameState.Minute = 0;
+    DayOfLastCycle = GameState.Day;
 }
 
 void ResetCargoHold() {

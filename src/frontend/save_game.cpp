@@ -1,6 +1,7 @@
 #include "frontend/save_game.h"
 
 #include "core/atomic_file.h"
+#include "core/game_clock.h"
 #include "core/game_paths.h"
 #include "frontend/file_bytes.h"
 
@@ -28,6 +29,8 @@ void SavedGameRecords::Apply() const {
     ::EnemyGroups = EnemyGroups;
     ::UnitCatalogue = UnitCatalogue;
     ::BattleStatsLog = BattleStatsLog;
+    // The file keeps no record of the last day cycle: the loaded day counts as cycled.
+    DayOfLastCycle = GameState.Day;
 }
 
 std::string ProposedSaveName() {

@@ -1,3 +1,4 @@
+#include "campaign/daily_report_rules.h"
 #include "campaign/day_cycle_screens.h"
 #include "campaign/flight_time.h"
 #include "campaign/journey_rules.h"
@@ -5,27 +6,40 @@
 #include "campaign_world_fixture.h"
 #include "combat/encounter_chances.h"
 #include "core/combat_setup.h"
+#include "core/scenario_record.h"
 #include "core/unit_type.h"
+#include "frontend/save_game.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr u8 France = 5, Russia = 26, China = 83;
-constexpr u8 Norway = 1, Sweden = 2;
+constexpr u8 Norway = 1, Sweden = 2, Denmark = 4;
 constexpr u8 Sanctions = 2, War = 5;
 // A meeting with a group of kind 31 (event 44 becomes 300 + the kind's tens).
 constexpr u16 GroupMeeting = 303;
 
 using Calls = std::vector<std::string>;
 
+// The daily reports among the calls: one for each day cycle.
+Calls Reports(const Calls& calls) {
+    Calls reports;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(reports),
+                 [](const std::string& call) { return call.starts_with("report"); });
+    return reports;
+}
+
 // Keeps what the journey showed; a battle may change the records as the
 // battle window would.
 struct RecordingJourney : DayCycleScreens, JourneyScreens {
     Calls calls;
     std::function<void()> onBattle;
+    std::function<void(u8)> onReport;
     std::vector<u8> mapReadyDuringFlights;
 
     void ShowFlight(u8 tag) override {
@@ -37,7 +51,10 @@ struct RecordingJourney : DayCycleScreens, JourneyScreens {
         calls.push_back("messages, map ready " + std::to_string(MapReady));
     }
     void ShowArrival() override { calls.push_back("arrival in " + std::to_string(GameState.CurrentCountry)); }
-    void ShowDailyReport(u8 days) override { calls.push_back("report " + std::to_string(days)); }
+    void ShowDailyReport(u8 days) override {
+        calls.push_back("report " + std::to_string(days));
+        if (onReport) onReport(days);
+    }
     void ShowBattle() override {
         calls.push_back("battle " + std::to_string(CombatSetup.Event) + " group " +
                         std::to_string(CombatSetup.GroupNumber));
@@ -61,6 +78,7 @@ class JourneyTest : public CampaignWorldTest {
         GameState.ThreatLevel = 0;
         GameState.CurrentCountry = Norway;
         GameState.Day = 5;
+        DayOfLastCycle = 5;
         GameState.Hour = 10;
         GameState.Minute = 0;
         GameState.DeadlineDay = 200;
@@ -268,4 +286,78 @@ TEST_F(JourneyTest, TurningBackOnALaterDayStillRunsTheDayCycle) {
     TravelToCountry(Sweden);
     EXPECT_EQ(shown.calls.back(), "report 1");
     EXPECT_EQ(GameState.CurrentCountry, Norway);
+}
+
+// A country action's battle that runs past midnight, as its turns add their
+// minutes: the day it ran into has had no cycle yet.
+class MidnightInABattleTest : public JourneyTest {
+  protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        GameState.Hour = 23, GameState.Minute = 30;
+        for (int turn = 0; turn < 12; ++turn) AddGameTime(0, 0, 5);
+        ASSERT_EQ(GameState.Day, 6);
+        FlightTime(0, 1, 0); // the journeys stay within the day
+        QuietLandingAfter(Sweden, 60);
+    }
+};
+
+// The next journey runs that day's cycle though it crosses no midnight
+// itself, and the stations' profit of the day is credited once: the journey
+// after it counts nothing again.
+TEST_F(MidnightInABattleTest, TheNextJourneyCreditsTheDaysProfitOnce) {
+    PutStation(Denmark, 1);
+    GameState.Cash = 0;
+    shown.onReport = [](u8 days) { CreditStationProfit(days); };
+    TravelToCountry(Sweden);
+    EXPECT_EQ(Reports(shown.calls), Calls{"report 1"});
+    EXPECT_EQ(GameState.Cash, DailyStationProfit());
+    EXPECT_GT(GameState.Cash, 0);
+
+    shown.calls.clear();
+    QuietLandingAfter(Norway, 60);
+    TravelToCountry(Norway);
+    EXPECT_EQ(Reports(shown.calls), Calls{});
+    EXPECT_EQ(GameState.Cash, DailyStationProfit());
+}
+
+// A deadline that passed at that midnight is checked at the next journey's end.
+TEST_F(MidnightInABattleTest, TheNextJourneyChecksTheDeadlineThatPassed) {
+    GameState.MissionGoal = GoalFindAndDestroy;
+    GameState.DeadlineDay = 5;
+    TravelToCountry(Sweden);
+    const Calls end(shown.calls.end() - 2, shown.calls.end());
+    EXPECT_EQ(end, (Calls{"report 1", "end 255"}));
+}
+
+// A load starts the count at the loaded day, whatever the game before it had
+// cycled.
+TEST_F(JourneyTest, ALoadedGameCountsItsDaysFromTheLoadedDay) {
+    auto loaded = SavedGameRecords::Capture();
+    loaded->GameState.Day = 40;
+    loaded->Apply();
+    FlightTime(0, 1, 0);
+    QuietLandingAfter(Sweden, 60);
+    TravelToCountry(Sweden);
+    EXPECT_EQ(Reports(shown.calls), Calls{});
+}
+
+// A station attack of the day cycle that runs past midnight: that day gets its
+// cycle at the next journey, once.
+TEST_F(JourneyTest, AMidnightPassedInTheDayCyclesOwnBattleGetsTheNextCycle) {
+    PutStation(Denmark, 2);
+    HostileSkies(); // every check brings a battle: in the air, at the landing, at the station
+    shown.onBattle = [] {
+        if (CombatSetup.Event >= 200 && CombatSetup.Event < 300)
+            AddGameTime(0, 0, 24 * 60); // a whole day's siege
+    };
+    GameState.Hour = 23;
+    FlightTime(0, 1, 0);
+    TravelToCountry(Sweden);
+    ASSERT_EQ(Reports(shown.calls), Calls{"report 1"});
+    ASSERT_EQ(GameState.Day, 7);
+
+    shown.calls.clear();
+    TravelToCountry(Norway);
+    EXPECT_EQ(Reports(shown.calls), Calls{"report 1"});
 }

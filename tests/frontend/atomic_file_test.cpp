@@ -110,28 +110,35 @@ TEST_F(AtomicFile, TheNextWriteRemovesTheTemporaryOfAWriteCutShort) {
 }
 
 // Only the writer's own leftovers go: those of this file and of files of its
-// kind. Everything merely named alike, and a temporary still being written,
-// stays.
+// kind, named with the game's mark. Everything merely named alike, another
+// program's temporaries and a temporary still being written stay.
 TEST_F(AtomicFile, LeftoversOfItsOwnKindGoAndNothingElse) {
     const std::string dir = folder.Path() + "/BIN/BAZ";
-    const std::set<std::string> leftovers = {".SK1.OBJ.Ab12Cd", ".SK2.OBJ.x9Y8z7", ".NAME.OBJ.000000"};
+    const std::set<std::string> leftovers = {".SK1.OBJ.karvossa-Ab12Cd", ".SK2.OBJ.karvossa-x9Y8z7",
+                                             ".NAME.OBJ.karvossa-000000"};
     const std::set<std::string> lookAlikes = {
-        "SK1.OBJ.Ab12Cd",    // not hidden
-        ".SK1.OBJ.Ab12C",    // five drawn letters
-        ".SK1.OBJ.Ab12Cde",  // seven
-        ".SK1.OBJ.Ab-2Cd",   // not letters mkstemp draws
-        ".SK1.OBJAb12Cd",    // no dot before them
-        ".notes.txt.Ab12Cd", // another kind of file
-        ".OBJ.Ab12Cd",       // no name before the extension
+        "SK1.OBJ.karvossa-Ab12Cd",    // not hidden
+        ".SK1.OBJ.karvossa-Ab12C",    // five drawn letters
+        ".SK1.OBJ.karvossa-Ab12Cde",  // seven
+        ".SK1.OBJ.karvossa-Ab-2Cd",   // not letters mkstemp draws
+        ".SK1.OBJkarvossa-Ab12Cd",    // no dot before the mark
+        ".SK1.OBJ.karvossaAb12Cd",    // no dash after it
+        ".notes.txt.karvossa-Ab12Cd", // another kind of file
+        ".OBJ.karvossa-Ab12Cd",       // no name before the extension
         "outside.txt",
+        // Other programs' temporaries and backups of files of the same kind.
+        ".SK1.OBJ.Ab12Cd",
+        ".SK2.OBJ.x9Y8z7",
+        ".SK1.OBJ.backup",
+        ".tables.OBJ.2024v1",
     };
     for (const std::string& name : leftovers) WriteBytes(dir + "/" + name, Bytes("cut short"));
     for (const std::string& name : lookAlikes) WriteBytes(dir + "/" + name, Bytes("keep"));
     WriteBytes(dir + "/SK1.OBJ", Bytes("old"));
-    fs::create_directory(dir + "/.SK3.OBJ.Qw12Er");
-    fs::create_symlink("outside.txt", dir + "/.SK4.OBJ.Zx34Cv");
+    fs::create_directory(dir + "/.SK3.OBJ.karvossa-Qw12Er");
+    fs::create_symlink("outside.txt", dir + "/.SK4.OBJ.karvossa-Zx34Cv");
     // A write in progress holds its temporary.
-    const std::string live = dir + "/.SK5.OBJ.Lk56Jh";
+    const std::string live = dir + "/.SK5.OBJ.karvossa-Lk56Jh";
     WriteBytes(live, Bytes("being written"));
     const int held = open(live.c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
@@ -141,11 +148,27 @@ TEST_F(AtomicFile, LeftoversOfItsOwnKindGoAndNothingElse) {
     close(held);
 
     std::set<std::string> expected = lookAlikes;
-    expected.insert({"SK1.OBJ", ".SK3.OBJ.Qw12Er", ".SK4.OBJ.Zx34Cv", ".SK5.OBJ.Lk56Jh"});
+    expected.insert(
+        {"SK1.OBJ", ".SK3.OBJ.karvossa-Qw12Er", ".SK4.OBJ.karvossa-Zx34Cv", ".SK5.OBJ.karvossa-Lk56Jh"});
     EXPECT_EQ(NamesIn(dir), expected);
     EXPECT_EQ(Text(dir + "/SK1.OBJ"), "new");
     EXPECT_EQ(Text(dir + "/outside.txt"), "keep");
     EXPECT_EQ(Text(live), "being written");
+}
+
+// A copy into the save folder (an rsync-style ".name.XXXXXX" temporary that
+// holds no lock) goes on while the game saves next to it.
+TEST_F(AtomicFile, AnotherProgramsTemporaryNextToASaveSurvivesIt) {
+    const std::string dir = folder.Path() + "/SAVE";
+    const std::set<std::string> others = {".mission.sav.Q7wE2r", ".other.sav.a1B2c3", ".mission.sav.backup"};
+    for (const std::string& name : others) WriteBytes(dir + "/" + name, Bytes("another program's"));
+    WriteFileAtomically(dir + "/mission.sav", Bytes("saved"));
+    WriteFileAtomically(dir + "/mission.sav", Bytes("saved again"));
+
+    std::set<std::string> expected = others;
+    expected.insert("mission.sav");
+    EXPECT_EQ(NamesIn(dir), expected);
+    for (const std::string& name : others) EXPECT_EQ(Text(dir + "/" + name), "another program's") << name;
 }
 
 } // namespace

@@ -33,6 +33,7 @@ class JourneyWindowTest : public ::testing::Test {
         GameState.CurrentCountry = Norway;
         GameState.TravelSpeed = 400;
         GameState.Day = 3, GameState.Hour = 8, GameState.Minute = 0;
+        DayOfLastCycle = 3;
         GameState.DeadlineDay = 100;
     }
     void TearDown() override { session.reset(); }
