@@ -3,25 +3,29 @@
 #include "core/game_reset.h"
 #include "core/game_setup.h"
 #include "core/windows/shared_images.h"
+#include "frontend/windows/game_folder_check.h"
 #include "frontend/windows/window_set.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 
 #include <QApplication>
 #include <cstdio>
-#include <exception>
+#include <filesystem>
+#include <system_error>
 
 int main(int argc, char** argv) {
     QApplication toolkit(argc, argv);
 
-    // The modules' own set-up, before any window exists; a failure here ends
-    // the program with its report.
-    try {
+    // The modules' own set-up, before any window exists; a game folder that
+    // is missing or lacks a file ends the program with its report.
+    std::error_code error;
+    const std::string report = StartInGameFolder(std::filesystem::current_path(error).string(), [] {
         InitStatusColours();
         InitGameData(LoadSharedImages);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "KRVSE: %s\n", error.what());
-        ShowErrorBox(error.what());
+    });
+    if (!report.empty()) {
+        std::fprintf(stderr, "KRVSE: %s\n", report.c_str());
+        ShowErrorBox(report);
         return 1;
     }
 

@@ -1,14 +1,19 @@
 #include "platform/mail_service.h"
 
-#include <QProcess>
+#include "platform/desktop_program.h"
+
 #include <QStringList>
 
 namespace {
 
 class DesktopMail : public MailService {
   public:
-    bool Compose(const MailMessage& message) override {
-        return QProcess::startDetached("xdg-email", MailProgramArguments(message));
+    // The launcher says "no method available" by its exit status, after it started.
+    void Compose(const MailMessage& message, std::function<void()> failed) override {
+        std::vector<std::string> arguments;
+        for (const QString& argument : MailProgramArguments(message))
+            arguments.push_back(argument.toLocal8Bit().toStdString());
+        if (!StartDesktopProgram("xdg-email", arguments, failed) && failed) failed();
     }
 };
 

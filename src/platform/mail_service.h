@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ struct MailMessage {
 class MailService {
   public:
     virtual ~MailService() = default;
-    // True when the mail program could be started.
-    virtual bool Compose(const MailMessage& message) = 0;
+    // `failed` runs on the window thread when no mail program took the
+    // message: at once, or when the mail launcher gave up later.
+    virtual void Compose(const MailMessage& message, std::function<void()> failed = {}) = 0;
 };
 
 MailService& Mail();

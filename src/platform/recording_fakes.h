@@ -74,10 +74,10 @@ class RecordingShell : public ShellService {
 class RecordingMail : public MailService {
   public:
     std::vector<MailMessage> Composed;
-    bool Succeeds = true;
-    bool Compose(const MailMessage& message) override {
+    bool Succeeds = true; // false: no mail program takes the message
+    void Compose(const MailMessage& message, std::function<void()> failed) override {
         Composed.push_back(message);
-        return Succeeds;
+        if (!Succeeds && failed) failed();
     }
 };
 

@@ -1,40 +1,18 @@
 #include "platform/mail_service.h"
 #include "platform/shell_service.h"
-#include "test_folder.h"
+#include "program_on_path.h"
 
 #include <QTest>
-#include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The desktop's opener program found first on the search path, for one test.
-class OpenerOnPath {
-  public:
-    // script: the body of a shell script; empty for no opener at all.
-    explicit OpenerOnPath(const std::string& script) {
-        if (const char* path = std::getenv("PATH")) saved_ = path;
-        if (!script.empty()) {
-            const std::string opener = (folder_.root / "xdg-open").string();
-            std::ofstream(opener) << "#!/bin/sh\n" << script << "\n";
-            std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-        }
-        setenv("PATH", folder_.root.c_str(), 1);
-    }
-    ~OpenerOnPath() { setenv("PATH", saved_.c_str(), 1); }
-
-  private:
-    ScratchGameFolder folder_;
-    std::string saved_;
-};
 
 // With no browser the desktop's opener starts and then gives up: that must
 // reach the caller although the start went well.
 TEST(DesktopShell, AnOpenerThatFindsNoProgramIsAFailure) {
     bool failed = false;
     {
-        OpenerOnPath opener("exit 3");
+        ProgramOnPath opener("xdg-open", "exit 3");
         Shell().Open("/game/help/help.htm", [&] { failed = true; });
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return failed; }, 20000));
@@ -42,7 +20,7 @@ TEST(DesktopShell, AnOpenerThatFindsNoProgramIsAFailure) {
 
 TEST(DesktopShell, NoOpenerAndNoOtherWayIsAFailureAtOnce) {
     bool failed = false;
-    OpenerOnPath opener("");
+    ProgramOnPath opener("xdg-open", "");
     Shell().Open("/game/help/help.htm", [&] { failed = true; });
     EXPECT_TRUE(failed);
 }

@@ -5,6 +5,7 @@
 #include "campaign/enemy_movements.h"
 #include "campaign/mission_goal.h"
 #include "campaign/windows/escort_window.h"
+#include "campaign/windows/hub_command_run.h"
 #include "campaign/windows/hub_window.h"
 #include "campaign/windows/market_window.h"
 #include "campaign/windows/side_panels.h"
@@ -38,6 +39,11 @@ constexpr i32 StationBought = 1;
 constexpr i32 FirstHubChapter = 20, VisitStationChapter = 35, RobBankChapter = 50, LastChapter = 60;
 constexpr u8 HintPointsRight = 3;
 
+// Each click runs as one command of the hub.
+std::function<void()> AsHubCommand(const std::function<void()>& click) {
+    return [click] { RunHubCommand(click); };
+}
+
 // A large command: its caption with the glyph on its right.
 void PlaceLarge(SpeedButton& button, int left, int top, const char* caption, const char* hint,
                 const std::function<void()>& click) {
@@ -46,13 +52,13 @@ void PlaceLarge(SpeedButton& button, int left, int top, const char* caption, con
     button.SetFont(ArialPixels(11, fsBold, Black));
     button.Widget()->setLayoutDirection(Qt::RightToLeft);
     if (*hint) button.SetHint(hint);
-    button.OnClick = click;
+    button.OnClick = AsHubCommand(click);
 }
 
 void PlaceSmall(SpeedButton& button, int left, int top, const std::function<void()>& click) {
     button.SetBounds(left, top, 60, 17);
     button.SetFont(ArialPixels(11, 0, Black));
-    button.OnClick = click;
+    button.OnClick = AsHubCommand(click);
 }
 
 } // namespace
@@ -78,7 +84,7 @@ void Tf_mapa::PlaceCommandButtons() {
     sbtHelp.SetBounds(156, 149, 25, 27);
     sbtHelp.SetFont(ArialPixels(13, fsBold, Black));
     sbtHelp.SetHint("Quick Help");
-    sbtHelp.OnClick = [this] { sbtHelpClick(); };
+    sbtHelp.OnClick = AsHubCommand([this] { sbtHelpClick(); });
 }
 
 void Tf_mapa::ShowStationGlyph() {
@@ -217,6 +223,9 @@ void Tf_mapa::Timer1Timer() {
     if (!F_tut || F_tut->Visible()) return;
     const i32 chapter = F_tut->Tag;
     if (chapter == FirstHubChapter || chapter == LastChapter) {
+        // Not under a command's windows: the last chapter resets the game, and
+        // the command would go on with the reset records when they close.
+        if (HubCommandUnderway() || InputBlocked()) return;
         F_tut->ShowModal();
         Timer1.SetEnabled(false);
         return;

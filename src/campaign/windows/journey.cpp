@@ -3,6 +3,7 @@
 #include "campaign/journey_rules.h"
 #include "campaign/journey_screens.h"
 #include "campaign/windows/flight_window.h"
+#include "campaign/windows/hub_command_run.h"
 #include "campaign/windows/hub_window.h"
 #include "campaign/windows/journey_window.h"
 #include "campaign/windows/side_panels.h"
@@ -37,9 +38,11 @@ void InstallJourneyWindows() {
 }
 
 void OpenJourneyScreen(u8 destination) {
-    F_PUT->Tag = destination;
-    F_PUT->ShowModal();
-    if (F_PUT->Tag > 0 || destination < 1 || destination > MaxCountries) return;
-    InstallJourneyWindows();
-    TravelToCountry(destination);
+    RunHubCommand([destination] {
+        F_PUT->Tag = destination;
+        F_PUT->ShowModal();
+        if (F_PUT->Tag > 0 || destination < 1 || destination > MaxCountries) return;
+        InstallJourneyWindows();
+        TravelToCountry(destination);
+    });
 }

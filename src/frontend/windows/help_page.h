@@ -1,6 +1,6 @@
-// The game's help pages open in the desktop's browser; when the desktop has
-// nothing to open them with, the player is told where the page is instead of
-// seeing nothing happen.
+// The game's help pages open in the desktop's browser. When the page is not in
+// the game folder, or the desktop cannot show it, the player is told which,
+// and where the page is or should be, instead of seeing nothing happen.
 #pragma once
 
 #include <string_view>

@@ -13,8 +13,8 @@ namespace {} // namespace
 
 void SendMailViaMapi(const MailDescription& description) {
     const ScoreMail mail = ReadMailDescription(description);
-    if (!Mail().Compose({mail.Recipients, mail.Subject, mail.Body, mail.Attachments}))
-        ShowMessageBox("Error while trying to send email", "Error", MessageKind::Error);
+    Mail().Compose({mail.Recipients, mail.Subject, mail.Body, mail.Attachments},
+                   [] { ShowMessageBox("Error while trying to send email", "Error", MessageKind::Error); });
 }
 
 TFSUBMIT::TFSUBMIT()

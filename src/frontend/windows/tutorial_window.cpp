@@ -1,5 +1,6 @@
 #include "frontend/windows/tutorial_window.h"
 
+#include "campaign/windows/hub_command_run.h"
 #include "campaign/windows/hub_window.h"
 #include "campaign/windows/market_window.h"
 #include "campaign/windows/station_window.h"
@@ -44,6 +45,18 @@ void DrawHint(Canvas& canvas, const TutorialClick& click) {
         canvas.Font.Color = Yellow;
         canvas.TextOut(hint.YellowX, hint.YellowY, hint.Text);
     }
+}
+
+// A hub command under this window goes on with the records when it gets
+// control back: the game is reset only once it has ended.
+void ReturnToMenuWithFreshGame() {
+    ResetGameBeforeMenu();
+    if (f_mapa) {
+        f_mapa->Hide();
+        f_mapa->Close();
+    }
+    Application.ProcessMessages();
+    if (F_MENI) F_MENI->Show();
 }
 } // namespace
 
@@ -160,13 +173,7 @@ void TF_tut::EndTutorial() {
     canvas.TextOut(10, 10, "Closing Tutorial...");
     GameState.TutorialActive = 0;
     Close();
-    ResetGameBeforeMenu();
-    if (f_mapa) {
-        f_mapa->Hide();
-        f_mapa->Close();
-    }
-    Application.ProcessMessages();
-    if (F_MENI) F_MENI->Show();
+    AfterHubCommands(ReturnToMenuWithFreshGame);
 }
 
 void OpenTutorialChapterOnTimer(const Form& screen, Timer& timer, i32 chapter) {

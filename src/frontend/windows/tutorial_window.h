@@ -31,7 +31,8 @@ class TF_tut : public Form {
     void DrawGuidePicture(u8 page);
     void ShowNextPage(const TutorialClick& click);
     void CloseChapter(const TutorialClick& click);
-    // Closes the window and goes back to the main menu with a fresh game.
+    // Closes the window and goes back to the main menu with a fresh game, as
+    // soon as no command of the hub runs under it.
     void EndTutorial();
 };
 

@@ -1,3 +1,4 @@
+#include "../../platform/program_on_path.h"
 #include "score_windows_fixture.h"
 
 #include <QTest>
@@ -74,4 +75,30 @@ TEST_F(ScoreSubmissionWindowTest, ClearEmptiesTheFieldsAndChecksBothBoxesThenBac
     EXPECT_FALSE(submit.Visible());
     EXPECT_TRUE(submit.CB1.Checked());
     EXPECT_TRUE(submit.CB2.Checked());
+}
+
+// The desktop's mail launcher starts whether or not a mail program can take
+// the message; only its exit status tells, after the click has returned.
+TEST_F(ScoreSubmissionWindowTest, AMailLauncherThatFindsNoMailProgramIsReportedOneThatTookTheMailIsNot) {
+    SetMail(nullptr);
+    submit.Show();
+    {
+        ProgramOnPath launcher("xdg-email", "echo 'xdg-email: no method available for opening' >&2; exit 3");
+        submit.btSENDClick();
+        EXPECT_TRUE(dialogs.Messages.empty()) << "not before the launcher has given up";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.Messages.empty(); }, 20000));
+    }
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Error while trying to send email");
+    EXPECT_EQ(dialogs.Messages[0].Caption, "Error");
+    EXPECT_EQ(dialogs.Messages[0].Kind, MessageKind::Error);
+
+    dialogs.Messages.clear();
+    ProgramOnPath launcher("xdg-email", ": > \"$mark\"; exit 0");
+    const std::string mark = launcher.Mark();
+    submit.btSENDClick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(mark); }, 20000));
+    QTest::qWait(1000); // the launcher's end is looked for five times a second
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_TRUE(submit.Visible());
 }
