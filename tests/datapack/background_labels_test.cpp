@@ -274,10 +274,10 @@ TEST_F(GameFolderTest, TheMenusLogoEndsAboveTheMakersLines) {
 TEST_F(GameFolderTest, TheScoreFormsFieldsLieOnTheCalmWall) {
     const QImage office = Load(Office);
     ASSERT_FALSE(office.isNull());
-    // Where the form puts its combo of tables, its comment lines and the
-    // caption over the combo, hardly a pixel stands out from the wall's tone
+    // Where the form puts its combo of tables and its comment lines (its
+    // captions read on the notice board above them), hardly a pixel stands out from the wall's tone
     // (the panels' one-pixel bevels do): no frame, skyline or lit window.
-    for (const QRect field : {QRect(300, 236, 233, 21), QRect(440, 290, 100, 71), QRect(300, 198, 270, 16)}) {
+    for (const QRect field : {QRect(300, 236, 233, 21), QRect(440, 290, 100, 71)}) {
         SCOPED_TRACE(std::to_string(field.x()) + ", " + std::to_string(field.y()));
         std::vector<double> tones;
         for (int y = field.top(); y <= field.bottom(); ++y)

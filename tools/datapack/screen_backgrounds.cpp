@@ -180,8 +180,9 @@ QImage Office() {
                 p.drawRect(panel.adjusted(1, 1, 1, 1));
             }
         // A pale notice board under the score form's blue captions, whose
-        // upper part the character selection covers with its portraits.
-        Plaque(p, QRectF(34.5, 92.5, 546, 126), QColor(214, 216, 210));
+        // upper part the character selection covers with its portraits; it
+        // ends between the captions and the check boxes under them.
+        Plaque(p, QRectF(34.5, 92.5, 546, 121), QColor(214, 216, 210));
         // A tall window on the city, beside the name fields and clear of the
         // score form's captions and fields, its blinds half down.
         const QRect window(590, 206, 64, 172);
