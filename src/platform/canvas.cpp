@@ -9,6 +9,7 @@
 #include <QPolygon>
 #include <QStaticText>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -559,9 +560,37 @@ void Canvas::DrawImage(const Rect& dest, const QImage& image, const Rect& source
     Changed();
 }
 
+namespace {
+
+PictureWatcher& Watcher() {
+    static PictureWatcher watcher;
+    return watcher;
+}
+
+// The rectangle of the picture's pixels that show, placed in dest.
+QRect ShownArea(const QImage& image, const Bitmap& bitmap, const QRect& dest) {
+    if (!bitmap.Transparent) return dest;
+    const QRgb key = QColor(ToQColor(bitmap.TransparentColour())).rgb() | 0xff000000u;
+    QRect shown;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) | 0xff000000u) != key) shown |= QRect(x, y, 1, 1);
+    if (shown.isEmpty()) return {};
+    const double sx = double(dest.width()) / image.width(), sy = double(dest.height()) / image.height();
+    return QRect(dest.left() + int(shown.left() * sx), dest.top() + int(shown.top() * sy),
+                 int(std::ceil(shown.width() * sx)), int(std::ceil(shown.height() * sy)));
+}
+
+} // namespace
+
+void WatchPictures(PictureWatcher watcher) {
+    Watcher() = std::move(watcher);
+}
+
 void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
     if (bitmap.Empty() || !Ready()) return;
     const QImage& image = bitmap.Image();
+    if (Watcher()) Watcher()(*target_, ShownArea(image, bitmap, QRect(x, y, image.width(), image.height())));
     if (!bitmap.Transparent) {
         DrawImage(x, y, image);
         return;
@@ -576,6 +605,7 @@ void Canvas::Draw(int x, int y, const Bitmap& bitmap) {
 void Canvas::StretchDraw(const Rect& dest, const Bitmap& bitmap) {
     if (bitmap.Empty()) return;
     const QImage& image = bitmap.Image();
+    if (Watcher() && Ready()) Watcher()(*target_, ShownArea(image, bitmap, ToQRect(dest)));
     DrawImage(dest, bitmap.Transparent ? KeyedPicture(image, bitmap.TransparentColour()) : image,
               Rect{0, 0, image.width(), image.height()});
 }

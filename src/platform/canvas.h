@@ -125,3 +125,10 @@ class Canvas {
 
 // The image with its transparent colour made fully transparent.
 QImage WithTransparentColour(const QImage& image, Colour transparent);
+
+// Told of every picture a canvas draws (Draw, StretchDraw), when set: the
+// surface drawn on and the rectangle its shown pixels take (a transparent
+// picture's see-through colour left out). For the layer's tests, which look
+// at what lies over the controls; nullptr stops it.
+using PictureWatcher = std::function<void(const QImage& surface, const QRect& shown)>;
+void WatchPictures(PictureWatcher watcher);

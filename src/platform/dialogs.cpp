@@ -5,10 +5,16 @@
 #include "platform/qt_conversions.h"
 #include "platform/stage.h"
 
+#include "platform/game_font.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QSplitter>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 
@@ -16,44 +22,76 @@ QWidget* DialogParent() {
     return StageExists() ? TheStage().Window() : nullptr;
 }
 
+// The game's dress for the desktop's dialogs: the hangar's dark steel with
+// yellow lettering, lists on a deeper steel, buttons in the middle grey of
+// the game's plates with black captions, a navy selection; Arial bold.
+void DressInTheGamesLook(QWidget& dialog) {
+    QPalette palette = dialog.palette();
+    const QColor steel(46, 52, 62), deep(24, 28, 36), plate(132, 138, 148), yellow(Qt::yellow);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, steel);
+        palette.setColor(group, QPalette::WindowText, yellow);
+        palette.setColor(group, QPalette::Base, deep);
+        palette.setColor(group, QPalette::AlternateBase, steel);
+        palette.setColor(group, QPalette::Text, yellow);
+        palette.setColor(group, QPalette::PlaceholderText, plate);
+        palette.setColor(group, QPalette::Button, plate);
+        palette.setColor(group, QPalette::ButtonText, Qt::black);
+        palette.setColor(group, QPalette::Highlight, QColor(0, 0, 128));
+        palette.setColor(group, QPalette::HighlightedText, yellow);
+        palette.setColor(group, QPalette::Light, plate.lighter(130));
+        palette.setColor(group, QPalette::Midlight, plate.lighter(115));
+        palette.setColor(group, QPalette::Mid, plate.darker(130));
+        palette.setColor(group, QPalette::Dark, plate.darker(170));
+        palette.setColor(group, QPalette::Shadow, Qt::black);
+        palette.setColor(group, QPalette::ToolTipBase, deep);
+        palette.setColor(group, QPalette::ToolTipText, yellow);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, plate);
+    palette.setColor(QPalette::Disabled, QPalette::Text, plate);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, plate.darker(150));
+    dialog.setPalette(palette);
+    GameFont font;
+    font.Name = "Arial";
+    font.Size = 9;
+    font.Style = fsBold;
+    dialog.setFont(ToQFont(font));
+}
+
+// What the folder list calls a file: a saved game is this game's, not the
+// desktop's idea of a ".sav" file.
+class SavedGameTypes : public QFileIconProvider {
+  public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isFile() && info.suffix().compare("sav", Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Karvossa saved game");
+        return QFileIconProvider::type(info);
+    }
+};
+
+// Within the 800 x 600 stage, its title bar included.
+constexpr int FileDialogWidth = 760, FileDialogHeight = 520;
+
 class QtDialogs : public DialogService {
   public:
     void Message(const std::string& caption, const std::string& text, MessageKind kind) override {
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        switch (kind) {
-        case MessageKind::Plain: break;
-        case MessageKind::Information: icon = QMessageBox::Information; break;
-        case MessageKind::Warning: icon = QMessageBox::Warning; break;
-        case MessageKind::Error: icon = QMessageBox::Critical; break;
-        case MessageKind::Question: icon = QMessageBox::Question; break;
-        }
-        QMessageBox box(icon, ToQString(caption), ToQString(text), QMessageBox::Ok, DialogParent());
-        box.exec();
+        MakeMessageBox(caption, text, kind, false)->exec();
     }
     bool AskYesNo(const std::string& caption, const std::string& text) override {
-        QMessageBox box(QMessageBox::Question, ToQString(caption), ToQString(text),
-                        QMessageBox::Yes | QMessageBox::No, DialogParent());
-        return box.exec() == QMessageBox::Yes;
+        return MakeMessageBox(caption, text, MessageKind::Question, true)->exec() == QMessageBox::Yes;
     }
     std::optional<std::string> AskOpenFile(const FileDialogRequest& request) override {
-        return Ask(request, QFileDialog::AcceptOpen);
+        return Ask(request, false);
     }
     std::optional<std::string> AskSaveFile(const FileDialogRequest& request) override {
-        return Ask(request, QFileDialog::AcceptSave);
+        return Ask(request, true);
     }
 
   private:
-    static std::optional<std::string> Ask(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
-        QFileDialog dialog(DialogParent(), ToQString(request.Title), ToQString(request.InitialFolder),
-                           ToQString(request.Filter));
-        dialog.setAcceptMode(mode);
-        dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                           : QFileDialog::AnyFile);
-        // An existing save is replaced without a question, as the game has always done.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        if (!request.FileName.empty()) dialog.selectFile(ToQString(request.FileName));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-        return FromQString(dialog.selectedFiles().front());
+    static std::optional<std::string> Ask(const FileDialogRequest& request, bool save) {
+        const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request, save);
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+        return FromQString(dialog->selectedFiles().front());
     }
 };
 
@@ -61,6 +99,50 @@ QtDialogs qtDialogs;
 DialogService* current = &qtDialogs;
 
 } // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& caption, const std::string& text,
+                                            MessageKind kind, bool yesNo) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (kind) {
+    case MessageKind::Plain: break;
+    case MessageKind::Information: icon = QMessageBox::Information; break;
+    case MessageKind::Warning: icon = QMessageBox::Warning; break;
+    case MessageKind::Error: icon = QMessageBox::Critical; break;
+    case MessageKind::Question: icon = QMessageBox::Question; break;
+    }
+    auto box = std::make_unique<QMessageBox>(icon, ToQString(caption), ToQString(text),
+                                             yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                                             DialogParent());
+    DressInTheGamesLook(*box);
+    return box;
+}
+
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, bool save) {
+    auto dialog = std::make_unique<QFileDialog>(DialogParent(), ToQString(request.Title),
+                                                ToQString(request.InitialFolder), ToQString(request.Filter));
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // An existing save is replaced without a question, as the game has always done.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.FileName.empty()) dialog->selectFile(ToQString(request.FileName));
+    // The toolkit's own dialog, so that it takes the game's dress and names.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    static SavedGameTypes types;
+    dialog->setIconProvider(&types);
+    dialog->setViewMode(QFileDialog::Detail);
+    DressInTheGamesLook(*dialog);
+    dialog->resize(FileDialogWidth, FileDialogHeight);
+    if (auto* places = dialog->findChild<QSplitter*>()) places->setSizes({130, FileDialogWidth - 130});
+    // Size, type and date as wide as their texts, the name taking the rest.
+    if (auto* list = dialog->findChild<QTreeView*>()) {
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    return dialog;
+}
 
 DialogService& Dialogs() {
     return *current;

@@ -3,8 +3,12 @@
 // modal dialogs centred on the stage.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+
+class QFileDialog;
+class QMessageBox;
 
 enum class MessageKind { Plain, Information, Warning, Error, Question };
 
@@ -26,6 +30,12 @@ class DialogService {
     virtual std::optional<std::string> AskOpenFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> AskSaveFile(const FileDialogRequest& request) = 0;
 };
+
+// The real service's dialogs, made and not yet shown (for the layer's tests):
+// a message box (Yes and No when yesNo, else OK) and an open or save dialog.
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& caption, const std::string& text,
+                                            MessageKind kind, bool yesNo);
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, bool save);
 
 DialogService& Dialogs();
 // Installs a service (not owned); nullptr brings back Qt's dialogs.

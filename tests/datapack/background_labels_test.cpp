@@ -6,6 +6,7 @@
 #include "contrast.h"
 #include "game_folder_fixture.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -102,6 +103,16 @@ std::vector<Line> Lines() {
          " Problems with sending mail? Check if your e-mail program client has turned on option "
          "(Tools/Options/) Make OE",
          4, 500, 10, Blue},
+        // The score form: its heading and its blue captions beside the fields.
+        {Office, "SCORE SUBMISSION", 270, 8, 24, Navy},
+        {Office, "to the", 370, 36, 16, Navy},
+        {Office, "Karvossa web pages: www.karvossa.example", 250, 56, 16, Navy},
+        {Office, "Enter your nick-name", 40, 98, 14, Blue},
+        {Office, "This name will appear on KRVS web score page", 256, 119, 12, Blue},
+        {Office, "Enter your contact e-mail (optional)", 40, 148, 14, Blue},
+        {Office, "If you want to contact with other players", 256, 169, 12, Blue},
+        {Office, "Submit:", 40, 198, 14, Blue},
+        {Office, "Choose the score table you want to send", 300, 198, 12, Blue},
         {CharacterPanel, " Confirm Selection", 35, 43, 16, Yellow},
         // The briefing: the black captions, the name, the objective, the time, the text, the right half.
         {Briefing, "Mission:", 5, 2, 13, Black, false},
@@ -173,6 +184,8 @@ std::vector<Line> Lines() {
         {Hangar, "Sarvenne", 130, 362, 12, Yellow},
         {Hangar, "Station Type", 5, 40, 12, Yellow},
         {Hangar, "Units in station", 445, 40, 12, Yellow},
+        {Hangar, "$    110,000", 215, 352, 12, Yellow, true, Place::Left, true},
+        {Hangar, "Agency Stations", 445, 378, 12, Yellow},
         {Hangar, "Establish Agency Station", 203, 8, 15, Yellow, true, Place::Centred},
         // The dialogs on the middle-toned sky: the journey, the coded message, the purchase.
         {DialogSky, "Agency station in country: Embassy", 134, 150, 11, Black, false, Place::Centred},
@@ -254,4 +267,64 @@ TEST_F(GameFolderTest, TheMenusLogoEndsAboveTheMakersLines) {
     for (int y = 0; y < 390 - 345; ++y)
         for (int x = 0; x < logo.width(); ++x) drawn += logo.pixel(x, y) != key;
     EXPECT_GT(drawn, 1500) << "the logo itself is there";
+}
+
+// The score form's fields and captions keep off the office's window on the
+// city: its frame, its panes and its blinds lie beside them.
+TEST_F(GameFolderTest, TheScoreFormsFieldsLieOnTheCalmWall) {
+    const QImage office = Load(Office);
+    ASSERT_FALSE(office.isNull());
+    // Where the form puts its combo of tables and its comment lines (its
+    // captions read on the notice board above them), hardly a pixel stands out from the wall's tone
+    // (the panels' one-pixel bevels do): no frame, skyline or lit window.
+    for (const QRect field : {QRect(300, 236, 233, 21), QRect(440, 290, 100, 71)}) {
+        SCOPED_TRACE(std::to_string(field.x()) + ", " + std::to_string(field.y()));
+        std::vector<double> tones;
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x = field.left(); x <= field.right(); ++x)
+                tones.push_back(Luminance(office.pixel(x, y)));
+        std::vector<double> sorted = tones;
+        std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+        const double wall = sorted[sorted.size() / 2];
+        const auto standing = std::count_if(tones.begin(), tones.end(), [&](double tone) {
+            return Contrast(std::max(tone, wall), std::min(tone, wall)) > 1.5;
+        });
+        EXPECT_LE(standing * 20, static_cast<long>(tones.size())) << standing << " of " << tones.size();
+    }
+}
+
+// The station list shares the station screen's hangar: the band of middle
+// tone that the screen's four buttons lie on runs along the whole wall, so
+// the list, which has no buttons there, shows no plate standing empty.
+TEST_F(GameFolderTest, TheHangarsBandUnderTheStationCommandsRunsTheWholeWall) {
+    const QImage hangar = Load(Hangar);
+    ASSERT_FALSE(hangar.isNull());
+    auto mean = [&](int left, int right) {
+        double sum = 0;
+        int count = 0;
+        for (int y = 322; y <= 382; ++y)
+            for (int x = left; x <= right; ++x, ++count) sum += Luminance(hangar.pixel(x, y));
+        return sum / count;
+    };
+    const double underButtons = mean(10, 270), beyond = mean(300, 790);
+    EXPECT_LT(Contrast(std::max(underButtons, beyond), std::min(underButtons, beyond)), 1.25)
+        << "under the buttons " << underButtons << ", beyond them " << beyond;
+}
+
+// The escort screen draws its sign plate at (224, 110) and the selected
+// unit's card over it at (244, 130), the info card at (320, 130): the sign's
+// letters stand in the plate's band above the cards.
+TEST_F(GameFolderTest, TheEscortSignStandsWhereNoCardGoes) {
+    const QImage plate = Load("\\SLI\\SCR\\LABEL\\PRbox.BMP");
+    ASSERT_EQ(plate.size(), QSize(120, 60));
+    const QRgb ink = qRgb(50, 30, 10);
+    int letters = 0, underCards = 0;
+    for (int y = 0; y < plate.height(); ++y)
+        for (int x = 0; x < plate.width(); ++x) {
+            if ((plate.pixel(x, y) & 0xffffff) != (ink & 0xffffff)) continue;
+            ++letters;
+            if (y >= 130 - 110 && x >= 244 - 224) ++underCards;
+        }
+    EXPECT_GT(letters, 40) << "the sign is there";
+    EXPECT_EQ(underCards, 0);
 }

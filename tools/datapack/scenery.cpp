@@ -238,8 +238,10 @@ QImage Frame(int w, int h, QColor key = Qt::white) {
     return image;
 }
 
-// A brass plate with a caption, on the key colour.
-QImage Plate(int w, int h, const QString& caption, QColor key = QColor(255, 0, 255)) {
+// A brass plate with a caption, on the key colour; the caption takes the
+// plate's top captionHeight rows when given, else the whole plate.
+QImage Plate(int w, int h, const QString& caption, QColor key = QColor(255, 0, 255), int captionHeight = 0) {
+    const int band = captionHeight > 0 ? captionHeight : h;
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(key);
     QPainter p(&image);
@@ -251,14 +253,14 @@ QImage Plate(int w, int h, const QString& caption, QColor key = QColor(255, 0, 2
     p.setBrush(brass);
     p.drawRoundedRect(QRectF(1, 1, w - 3, h - 3), 4, 4);
     if (!caption.isEmpty()) {
-        QFont font = SceneryFont(std::clamp(h * 2 / 3, 8, 40));
+        QFont font = SceneryFont(std::clamp(band * 2 / 3, 8, 40));
         font.setStyleStrategy(QFont::NoAntialias);
         // The caption fits inside the plate's rim.
         while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(caption) > w - 10)
             font.setPixelSize(font.pixelSize() - 1);
         p.setFont(font);
         p.setPen(QColor(50, 30, 10));
-        p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, caption);
+        p.drawText(QRect(0, 0, w, band), Qt::AlignCenter, caption);
     }
     image.setPixel(0, h - 1, key.rgb());
     return image;
@@ -465,7 +467,12 @@ void DrawScenery(FolderWriter& folder) {
     frame("\\SLI\\SCR\\LABEL\\igrLAM1.BMP", QColor(255, 0, 255));
     frame("\\SLI\\SCR\\LABEL\\RAMigr.BMP", QColor(255, 0, 255));
     plate("\\SLI\\SCR\\LABEL\\LUK.BMP", "");
-    plate("\\SLI\\SCR\\LABEL\\PRbox.BMP", "ESCORT");
+    {
+        // The escort screen draws the selected unit's card at 20 pixels in
+        // and 20 down: the sign stands in the band above it.
+        const ManifestEntry& entry = folder.Entry("\\SLI\\SCR\\LABEL\\PRbox.BMP");
+        folder.Picture(entry.Path, Plate(entry.Width, entry.Height, "ESCORT", QColor(255, 0, 255), 20));
+    }
 
     // Button glyphs of the station command.
     {

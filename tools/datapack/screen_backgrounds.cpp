@@ -160,7 +160,8 @@ QImage MissionBoard() {
 
 // The agency's office in the evening: a wall of grey-blue panels in a middle
 // tone (yellow and black lines read on it alike), a window on the city, a
-// pale chair rail that the long blue note of the score form lies on.
+// pale notice board and a pale chair rail that the score form's blue lines
+// lie on.
 QImage Office() {
     return Painted(W, H, "office", [&](QPainter& p, SceneDice& dice) {
         PaintSky(p, QRect(0, 0, W, H),
@@ -178,8 +179,13 @@ QImage Office() {
                 p.setPen(QPen(QColor(78, 86, 102), 1));
                 p.drawRect(panel.adjusted(1, 1, 1, 1));
             }
-        // The window on the city, beside the name fields, its blinds half down.
-        const QRect window(424, 206, 226, 172);
+        // A pale notice board under the score form's blue captions, whose
+        // upper part the character selection covers with its portraits; it
+        // ends between the captions and the check boxes under them.
+        Plaque(p, QRectF(34.5, 92.5, 546, 121), QColor(214, 216, 210));
+        // A tall window on the city, beside the name fields and clear of the
+        // score form's captions and fields, its blinds half down.
+        const QRect window(590, 206, 64, 172);
         PaintSky(p, window, {{0, QColor(70, 84, 126)}, {1, QColor(150, 110, 110)}});
         SkylineStyle city{
             QColor(74, 78, 100), QColor(120, 110, 130), QColor(240, 220, 170, 160), 30, 110, 14, 34, 4};
@@ -372,18 +378,26 @@ QImage Hangar() {
         PaintGlow(p, QPointF(140, -20), 260, QColor(255, 220, 160, 46));
         PaintGlow(p, QPointF(620, -20), 260, QColor(200, 220, 255, 40));
         Vignette(p, W, H, 120);
-        // A console panel in a middle tone under the station screen's four
-        // buttons, whose captions are black; the station list's yellow rows
-        // that may run over it read on that tone too.
-        const QRectF console(4, 314, 278, 76);
-        ButtonPlate(p, console);
+        // A beam of lighter steel in a middle tone along the whole wall: the
+        // station screen's four buttons with their black captions lie on it
+        // at the left, and on the station list it is the wall's own girder
+        // that the yellow rows cross, no plate left empty.
+        const QRect beam(0, 314, W, 76);
+        QLinearGradient face(0, beam.top(), 0, beam.bottom());
+        face.setColorAt(0, QColor(132, 138, 148));
+        face.setColorAt(1, QColor(112, 118, 128));
+        p.fillRect(beam, face);
+        p.setPen(QPen(QColor(24, 26, 32), 1));
+        p.drawLine(beam.topLeft(), beam.topRight());
+        p.drawLine(beam.bottomLeft(), beam.bottomRight());
+        p.setPen(QPen(QColor(170, 176, 186), 1));
+        p.drawLine(beam.topLeft() + QPoint(0, 1), beam.topRight() + QPoint(0, 1));
         p.setPen(Qt::NoPen);
-        for (const QPointF corner :
-             {console.topLeft() + QPointF(5, 5), console.topRight() + QPointF(-5, 5),
-              console.bottomLeft() + QPointF(5, -5), console.bottomRight() + QPointF(-5, -5)}) {
-            p.setBrush(QColor(70, 74, 82));
-            p.drawEllipse(corner, 1.8, 1.8);
-        }
+        for (int x = 10; x < W; x += 36)
+            for (const int y : {beam.top() + 4, beam.bottom() - 3}) {
+                p.setBrush(QColor(70, 74, 82));
+                p.drawEllipse(QPointF(x, y), 1.8, 1.8);
+            }
     });
 }
 

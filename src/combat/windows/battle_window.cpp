@@ -40,15 +40,19 @@ TF_COMBAT::TF_COMBAT()
       lbFINISH(*this, " (2) Click to begin fight "), sbtAttack(*this, "FIGHT"),
       sbtKrajDeploy(*this, "Finish Deploy"), sbtSCRlevo(*this, "<<"), sbtSCRdesno(*this, ">>"),
       sbtHelp(*this, "?"), BTkraj(*this, "End") {
-    PlaceLabel(lbTURN, FontOf("Arial", 12, fsBold, Yellow), 490, 468, 100, 22);
-    PlaceLabel(lbDeployNatpis, FontOf("Arial", 8, fsBold, Yellow), 20, 449, 440, 15);
+    // The commands keep clear of the info panel's frame at (566, 477): the
+    // turn and FIGHT in the column between the strip's arrows and that frame,
+    // the second step's line beside the first above the strip, the quick
+    // help over the arrows.
+    PlaceLabel(lbTURN, FontOf("Arial", 12, fsBold, Yellow), 488, 468, 76, 22);
+    PlaceLabel(lbDeployNatpis, FontOf("Arial", 8, fsBold, Yellow), 20, 449, 282, 15);
     PlaceLabel(lbWHOISnatpis, FontOf("Arial", 8, fsBold, Yellow), 20, 584, 420, 15);
-    PlaceLabel(lbFINISH, FontOf("Arial", 8, fsBold, Yellow), 600, 470, 160, 15);
-    sbtAttack.SetBounds(486, 497, 104, 34);
-    sbtKrajDeploy.SetBounds(486, 497, 104, 34);
+    PlaceLabel(lbFINISH, FontOf("Arial", 8, fsBold, Yellow), 304, 449, 160, 15);
+    sbtAttack.SetBounds(486, 497, 78, 34);
+    sbtKrajDeploy.SetBounds(486, 497, 78, 34);
     sbtSCRlevo.SetBounds(437, 490, 42, 30);
     sbtSCRdesno.SetBounds(437, 530, 42, 30);
-    sbtHelp.SetBounds(772, 466, 22, 22);
+    sbtHelp.SetBounds(447, 466, 22, 22);
     sbtHelp.SetHint("Quick Help");
     BTkraj.SetBounds(740, 2, 50, 20);
     sbtAttack.OnClick = [this] { sbtAttackClick(); };

@@ -1,7 +1,9 @@
 // What the mouse meets: on each of the 31 windows, after its activation, a
 // click at the centre of every control it shows and enables, sent to the
 // stage as the mouse sends it, reaches that control (or one placed on it),
-// not a picture, panel or other control lying over it.
+// not a picture, panel or other control lying over it. And what the eye
+// meets: no picture the window paints runs its edge through a control it
+// shows, so that each control lies whole on a picture or whole beside it.
 #include "../../campaign/windows/hub_fixture.h"
 #include "../../platform/stage_clicks.h"
 #include "campaign/country_actions.h"
@@ -23,8 +25,11 @@
 #include "frontend/windows/quick_help_window.h"
 #include "frontend/windows/score_table_window.h"
 #include "frontend/windows/tutorial_window.h"
+#include "platform/canvas.h"
 #include "platform/control.h"
 
+#include <QLabel>
+#include <QToolButton>
 #include <map>
 #include <sstream>
 
@@ -132,6 +137,67 @@ class ControlClicksTest : public HubTest {
         return missed;
     }
 
+    // Where a control shows on its window: a label its letters' ink, anything else its whole box.
+    static QRect ReadArea(const QWidget& widget) {
+        const auto* label = qobject_cast<const QLabel*>(&widget);
+        if (!label || label->text().isEmpty()) return widget.geometry();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect laid = metrics.boundingRect(label->contentsRect(), flags, label->text());
+        const QStringList lines = label->text().split('\n');
+        const QRect first = metrics.tightBoundingRect(lines.front()),
+                    last = metrics.tightBoundingRect(lines.back());
+        const int top = laid.top() + metrics.ascent() + first.top();
+        const int bottom = laid.bottom() - metrics.descent() + last.bottom();
+        return QRect(laid.left(), top, laid.width(), bottom - top + 1).translated(widget.pos());
+    }
+
+    // A control with no face of its own: a label on the window's picture, a flat speed button.
+    static bool SeeThrough(const QWidget& widget) {
+        if (widget.autoFillBackground()) return false;
+        if (const auto* button = qobject_cast<const QToolButton*>(&widget)) return button->autoRaise();
+        return qobject_cast<const QLabel*>(&widget) != nullptr;
+    }
+
+    static bool HoldsControls(const QWidget& widget) {
+        for (const QWidget* child : widget.findChildren<const QWidget*>())
+            if (ControlOfWidget(child) && ControlOfWidget(child)->Widget() == child) return true;
+        return false;
+    }
+
+    // The shown controls placed on the window itself that a picture of its
+    // paint covers in part, each with that picture's place.
+    static std::vector<std::string> CutControls(Form& form) {
+        std::vector<QRect> pictures;
+        WatchPictures([&](const QImage& surface, const QRect& shown) {
+            if (&surface == &form.BackBuffer() && !shown.isEmpty()) pictures.push_back(shown);
+        });
+        form.Repaint();
+        WatchPictures(nullptr);
+        std::vector<std::string> cut;
+        for (Control* control : ControlsOf(form)) {
+            const QWidget* widget = control->Widget();
+            if (widget->parentWidget() != form.Surface() || !widget->isVisibleTo(form.Surface())) continue;
+            if (ControlOfWidget(widget) != control || HoldsControls(*widget))
+                continue;                       // a panel: its controls count
+            if (!SeeThrough(*widget)) continue; // it draws its own face over whatever lies under it
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            if (label && label->text().isEmpty() && label->pixmap().isNull()) continue; // shows nothing
+            const QRect area = ReadArea(*widget) & QRect(QPoint(0, 0), form.BackBuffer().size());
+            if (area.isEmpty()) continue;
+            for (const QRect& picture : pictures) {
+                if (!picture.intersects(area) || picture.contains(area)) continue;
+                std::ostringstream text;
+                text << form.Name() << ": " << Describe(control) << " showing at (" << area.x() << ", "
+                     << area.y() << ", " << area.width() << " x " << area.height()
+                     << ") lies across the edge of a picture at (" << picture.x() << ", " << picture.y()
+                     << ", " << picture.width() << " x " << picture.height() << ")";
+                cut.push_back(text.str());
+            }
+        }
+        return cut;
+    }
+
     std::map<const Control*, const Control*> onTop;
     PressCatcher catcher;
 };
@@ -155,6 +221,7 @@ TEST_F(ControlClicksTest, EveryShownControlOfEveryWindowTakesAClickAtItsCentre) 
         SCOPED_TRACE(showing.form->Name() + " with Tag " + std::to_string(showing.form->Tag));
         showing.form->Show();
         for (const std::string& miss : MissedControls(*showing.form)) ADD_FAILURE() << miss;
+        for (const std::string& cut : CutControls(*showing.form)) ADD_FAILURE() << cut;
         showing.form->Hide();
     }
     ExpectNoMessages();
