@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int SheetWidth = 3 * MapWidth;
+// The foot of the sheet: two rows of the help's pictures of the screens at half size.
+constexpr int ScreenPicturesBand = 2 * (525 / 2 + 18) + 16;
+const QColor SheetColour(60, 60, 60);
 
 // Pictures laid out left to right in rows, each under its name.
 class Flow {
@@ -133,7 +136,7 @@ void WriteContactSheet(const FolderWriter& folder, const std::string& path) {
     // Drawn on a tall sheet, which is then cut to what was drawn.
     const int width = SheetWidth, room = 3 * MapHeight + 8000 + UnitRowsHeight();
     QImage sheet(width, room, QImage::Format_RGB32);
-    sheet.fill(QColor(60, 60, 60));
+    sheet.fill(SheetColour);
     QPainter painter(&sheet);
     painter.drawImage(0, 0, folder.Written("\\SLI\\SCR\\K10.BMP"));
     for (int view = 1; view <= 6; ++view)
@@ -151,7 +154,23 @@ void WriteContactSheet(const FolderWriter& folder, const std::string& path) {
         ++slot;
     }
     painter.end();
-    const int height = std::min(room, unitsTop + UnitRowsHeight());
+    const int height = std::min(room, unitsTop + UnitRowsHeight()) + ScreenPicturesBand;
     if (!sheet.copy(0, 0, width, height).save(QString::fromStdString(path), "PNG", 80))
+        throw std::runtime_error("cannot write " + path);
+}
+
+void DrawScreenPicturesOnContactSheet(const std::string& path,
+                                      const std::vector<std::pair<std::string, QImage>>& pictures) {
+    QImage sheet(QString::fromStdString(path));
+    if (sheet.isNull() || sheet.width() != SheetWidth) throw std::runtime_error("cannot read " + path);
+    sheet = sheet.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&sheet);
+    const int top = sheet.height() - ScreenPicturesBand;
+    painter.fillRect(0, top, SheetWidth, ScreenPicturesBand, SheetColour);
+    Flow flow(top + 8);
+    for (const auto& [name, picture] : pictures)
+        flow.Place(painter, picture, name.substr(name.rfind('\\') + 1), picture.width() > 400 ? 0.5 : 1.0);
+    painter.end();
+    if (!sheet.save(QString::fromStdString(path), "PNG", 80))
         throw std::runtime_error("cannot write " + path);
 }
