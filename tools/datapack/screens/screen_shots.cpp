@@ -9,6 +9,7 @@
 #include "combat/battle_layout.h"
 #include "combat/battle_phases.h"
 #include "combat/deploy_list.h"
+#include "combat/encounter_start.h"
 #include "combat/deploy_strip.h"
 #include "frontend/mission_statistics.h"
 #include "frontend/windows/mission_end_window.h"
@@ -67,17 +68,9 @@ ScreenShot Hub() {
 }
 
 ScreenShot Battle() {
-    CombatSetup = CombatSetupTemplate;
-    CombatSetup.Event = 31;
-    CombatSetup.CombatCategory = 3;
-    CombatSetup.EncounterCode = 31;
-    CombatSetup.Place = screen_scenes::France;
-    CombatSetup.PlayerSide.Name = "Agency";
-    CombatSetup.PlayerSide.Headquarters = 50;
-    CombatSetup.ComputerSide.Name = "Army";
-    CombatSetup.ComputerSide.Headquarters = 100;
-    CombatSetup.EnemyStacks[1] = {2, 2, TypeOf(2, 1)};
-    CombatSetup.EnemyStacks[2] = {1, 3, TypeOf(1, 2)};
+    // The army of the country attacks, as on a landing; its force and both
+    // sides' names and pictures as the encounter gives them.
+    StartEncounter(31, screen_scenes::France, screen_scenes::France);
     F_COMBAT->Show();
     F_COMBAT->startTIMER.SetEnabled(false);
     // Two of the escort already on the field, the rest still in the strip.
@@ -147,6 +140,8 @@ QRect OnStage(const Control& control) {
 
 void PrepareSampleMission() {
     GameState.MissionName = "Operation Sample";
+    GameState.PlayerName = "Alex Marlow";
+    GameState.AgencyName = "Sample Agency";
     GameState.MissionGoal = 6; // the largest profit within the days
     // A tank in the escort: the help page's card.
     AddAgencyUnit(TypeOf(2, 6), 0, 0);
