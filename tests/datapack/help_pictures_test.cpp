@@ -6,6 +6,7 @@
 // in the game folder, with the generator's sample mission.
 #include "bench_session.h"
 #include "card_picture.h"
+#include "contact_sheet.h"
 #include "contrast.h"
 #include "quick_help_picture.h"
 #include "screen_shots.h"
@@ -197,6 +198,30 @@ TEST_F(HelpPictures, TheHelpPagesCardIsACardTheScreensDraw) {
         }
     ASSERT_GT(compared, 74 * 104 / 2);
     EXPECT_LE(double(total) / compared, 8.0) << "the JPEG holds the card as the screens draw it";
+}
+
+TEST_F(HelpPictures, TheContactSheetHoldsThem) {
+    const QImage sheet = QImage(KARVOSSA_CONTACT_SHEET).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(sheet.isNull());
+    std::vector<QImage> pictures;
+    std::vector<QSize> sizes;
+    for (const std::string& file : ScreenPictureFiles()) {
+        pictures.push_back(Load(file));
+        sizes.push_back(pictures.back().size());
+    }
+    const std::vector<QRect> places = ScreenPicturePlaces(sheet.height(), sizes);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(ScreenPictureFiles()[i]);
+        const QImage shown =
+            pictures[i].scaled(places[i].size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        long total = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                // In brightness: the sheet holds the card as drawn, the folder its JPEG.
+                total += std::abs(qGray(sheet.pixel(places[i].left() + x, places[i].top() + y)) -
+                                  qGray(shown.pixel(x, y)));
+        EXPECT_LE(double(total) / (shown.width() * shown.height()), 6.0);
+    }
 }
 
 } // namespace
