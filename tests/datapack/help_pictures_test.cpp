@@ -124,15 +124,13 @@ TEST_F(HelpPictures, EachMarkerLiesOnThePartItsNoteNames) {
          {QRect(0, 0, OnStage(F_BAZA->Pn2).left() - 10, OnStage(F_BAZA->sbtTransferUnits).top()),
           OnStage(F_BAZA->Pn2), OnStage(F_BAZA->pn0)}},
     };
-    const QColor navy(120, 170, 255), yellow(250, 210, 60);
     for (const std::string& file : QuickHelpFiles) {
         SCOPED_TRACE(file);
         const QImage picture = Load(file);
         const std::vector<QRect>& parts = shots_.at(file).Parts;
         const std::vector<QRect>& names = named.at(file);
         ASSERT_EQ(parts.size(), names.size());
-        const QRgb accent =
-            (file == "\\HELP\\QHELPmap.gif" || file == "\\HELP\\QHELPbuy.gif" ? navy : yellow).rgb();
+        const QRgb accent = QuickHelpAccent(file).rgb();
         for (std::size_t k = 0; k < parts.size(); ++k) {
             SCOPED_TRACE("marker " + std::to_string(k + 1));
             const QRect badge = MarkerBadge(parts[k]);
@@ -161,9 +159,31 @@ TEST_F(HelpPictures, TheMarkersAndNotesRead) {
     for (const std::string& file : QuickHelpFiles) {
         SCOPED_TRACE(file);
         const QImage picture = Load(file);
-        const QRgb accent = picture.pixel(MarkerBadge(shots_.at(file).Parts[0]).center());
-        // The digits and the frames' middle ring against their dark ground and edges.
-        EXPECT_GE(Contrast(Luminance(accent), Luminance(QuickHelpGround.rgb())), 4.5);
+        const QRgb accent = QuickHelpAccent(file).rgb();
+        // Each number against the rest of its badge, and each frame's middle
+        // ring against the rings beside it, as the picture holds them.
+        for (const QRect& part : shots_.at(file).Parts) {
+            const QRect badge = MarkerBadge(part);
+            double digit = 0, ground = 0;
+            int digits = 0, grounds = 0;
+            for (int y = badge.top(); y <= badge.bottom(); ++y)
+                for (int x = badge.left(); x <= badge.right(); ++x)
+                    if (picture.pixel(x, y) == accent) {
+                        digit += Luminance(picture.pixel(x, y));
+                        ++digits;
+                    } else {
+                        ground += Luminance(picture.pixel(x, y));
+                        ++grounds;
+                    }
+            ASSERT_GT(digits, 0);
+            EXPECT_GE(Contrast(digit / digits, ground / grounds), 4.5) << "the number";
+            const QRect frame = ScreenAreaOnPicture(part);
+            for (int y = frame.top() + 10; y < frame.bottom() - 10; y += 7) {
+                const QRgb ring = picture.pixel(frame.left() + 1, y);
+                EXPECT_GE(Contrast(Luminance(ring), Luminance(picture.pixel(frame.left(), y))), 4.5);
+                EXPECT_GE(Contrast(Luminance(ring), Luminance(picture.pixel(frame.left() + 2, y))), 4.5);
+            }
+        }
         // The notes: their letters against the picture's ground beside the screen.
         int letters = 0;
         double under = 0;

@@ -12,16 +12,6 @@
 #include <exception>
 #include <filesystem>
 
-namespace {
-
-// The quick help's own colour: light blue on the navy pages, yellow on the yellow ones.
-QColor Accent(const std::string& file) {
-    return file == "\\HELP\\QHELPmap.gif" || file == "\\HELP\\QHELPbuy.gif" ? QColor(120, 170, 255)
-                                                                            : QColor(250, 210, 60);
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication toolkit(argc, argv);
@@ -42,8 +32,8 @@ int main(int argc, char** argv) {
             for (const std::string& file : ScreenPictureFiles()) {
                 if (!file.ends_with(".gif")) continue;
                 const ScreenShot shot = ShootQuickHelpScreen(file);
-                drawn.emplace_back(
-                    file, DrawQuickHelpPicture(QuickHelpText(file), Accent(file), shot.Screen, shot.Parts));
+                drawn.emplace_back(file, DrawQuickHelpPicture(QuickHelpText(file), QuickHelpAccent(file),
+                                                              shot.Screen, shot.Parts));
             }
             drawn.emplace_back("\\HELP\\unitstandard.jpg", DrawCardPicture(ShootUnitCard(), UnitCardKey()));
             if (!session.boxes.Messages.empty()) throw std::runtime_error("a screen showed a message box");

@@ -24,6 +24,11 @@ QFont Font(int pixels, bool bold) {
 
 } // namespace
 
+QColor QuickHelpAccent(std::string_view file) {
+    return file == "\\HELP\\QHELPmap.gif" || file == "\\HELP\\QHELPbuy.gif" ? QColor(120, 170, 255)
+                                                                            : QColor(250, 210, 60);
+}
+
 QImage ReducedScreen(const QImage& screen) {
     const QImage whole = screen.convertToFormat(QImage::Format_RGB32);
     if (whole.width() != 2 * QuickHelpScreenWidth || whole.height() != 2 * QuickHelpScreenHeight)

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <string_view>
 #include <vector>
 
 // Where the screen stands on the 700 x 525 picture.
@@ -14,6 +15,10 @@ constexpr int QuickHelpScreenLeft = 16, QuickHelpScreenTop = 50;
 constexpr int QuickHelpScreenWidth = 400, QuickHelpScreenHeight = 300;
 // The dark ground of the picture and of the markers' numbers, and the notes' colour.
 inline const QColor QuickHelpGround(28, 36, 48), QuickHelpNoteColour(230, 228, 216);
+
+// The page's own colour, for its title, markers and note numbers: light blue
+// on the pages the quick help shows on navy, yellow on the yellow ones.
+QColor QuickHelpAccent(std::string_view file);
 
 // The 800 x 600 screen at half size, each pixel the mean of its four.
 QImage ReducedScreen(const QImage& screen);

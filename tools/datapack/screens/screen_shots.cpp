@@ -9,8 +9,8 @@
 #include "combat/battle_layout.h"
 #include "combat/battle_phases.h"
 #include "combat/deploy_list.h"
-#include "combat/encounter_start.h"
 #include "combat/deploy_strip.h"
+#include "combat/encounter_start.h"
 #include "frontend/mission_statistics.h"
 #include "frontend/windows/mission_end_window.h"
 
