@@ -1,4 +1,5 @@
-// What a run over the player screens sets up in the current game folder: the
+// What a run over the player screens sets up in the current game folder (the
+// benchmarks, the screen dump and the help's pictures of the screens): the
 // recording services (a picture that fails must not wait on a real message
 // box), a still clock, every window of the program, and a mission under way.
 #pragma once
@@ -14,7 +15,18 @@
 #include "platform/screen_service.h"
 #include "platform/stage.h"
 
+#include <QBackingStore>
+#include <QImage>
+#include <QWidget>
 #include <cstdio>
+
+// What the stage's window shows now: its backing store, as the window system
+// gets it, with every control on it; a null picture before the window is shown.
+inline QImage StageFrame() {
+    QBackingStore* store = TheStage().Window()->backingStore();
+    const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    return image ? image->copy() : QImage();
+}
 
 struct BenchSession {
     RecordingDialogs boxes;

@@ -17,7 +17,6 @@
 #include "platform/stage.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QWidget>
 #include <cstdio>
 #include <filesystem>
@@ -31,13 +30,6 @@ void Write(const std::filesystem::path& file, const QImage& image) {
     std::ofstream out(file, std::ios::binary);
     for (int y = 0; y < plain.height(); ++y)
         out.write(reinterpret_cast<const char*>(plain.constScanLine(y)), plain.width() * 4);
-}
-
-// What the stage's window shows now: its backing store, as the window system gets it.
-QImage ScreenFrame() {
-    QBackingStore* store = TheStage().Window()->backingStore();
-    const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
-    return image ? image->copy() : QImage();
 }
 
 } // namespace
@@ -59,14 +51,14 @@ int main(int argc, char** argv) {
         scene.Paint();
         const QImage first = scene.Picture().copy();
         Write(output / (scene.Name + ".rgb32"), first);
-        const QImage frame = ScreenFrame();
+        const QImage frame = StageFrame();
         if (!frame.isNull()) Write(output / (scene.Name + ".screen.rgb32"), frame);
         scene.Paint();
         const int second = screen_scenes::ChangedPixels(first, scene.Picture());
         if (second != 0) Write(output / (scene.Name + ".second.rgb32"), scene.Picture());
         for (int n = 3; n <= 10; ++n) scene.Paint();
         const int tenth = screen_scenes::ChangedPixels(first, scene.Picture());
-        if (!frame.isNull()) Write(output / (scene.Name + ".screen10.rgb32"), ScreenFrame());
+        if (!frame.isNull()) Write(output / (scene.Name + ".screen10.rgb32"), StageFrame());
         std::printf("%-24s second paint changes %6d pixels, tenth %6d\n", scene.Name.c_str(), second, tenth);
         scene.Close();
     }

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int SheetWidth = 3 * MapWidth;
+// The foot of the sheet: two rows of the help's pictures of the screens at half size.
+constexpr int ScreenPicturesBand = 2 * (525 / 2 + 18) + 16;
+const QColor SheetColour(60, 60, 60);
 
 // Pictures laid out left to right in rows, each under its name.
 class Flow {
@@ -133,7 +136,7 @@ void WriteContactSheet(const FolderWriter& folder, const std::string& path) {
     // Drawn on a tall sheet, which is then cut to what was drawn.
     const int width = SheetWidth, room = 3 * MapHeight + 8000 + UnitRowsHeight();
     QImage sheet(width, room, QImage::Format_RGB32);
-    sheet.fill(QColor(60, 60, 60));
+    sheet.fill(SheetColour);
     QPainter painter(&sheet);
     painter.drawImage(0, 0, folder.Written("\\SLI\\SCR\\K10.BMP"));
     for (int view = 1; view <= 6; ++view)
@@ -151,7 +154,49 @@ void WriteContactSheet(const FolderWriter& folder, const std::string& path) {
         ++slot;
     }
     painter.end();
-    const int height = std::min(room, unitsTop + UnitRowsHeight());
+    const int height = std::min(room, unitsTop + UnitRowsHeight()) + ScreenPicturesBand;
     if (!sheet.copy(0, 0, width, height).save(QString::fromStdString(path), "PNG", 80))
+        throw std::runtime_error("cannot write " + path);
+}
+
+std::vector<QRect> ScreenPicturePlaces(int sheetHeight, const std::vector<QSize>& sizes) {
+    std::vector<QRect> places;
+    int x = 8, y = sheetHeight - ScreenPicturesBand + 8, rowHeight = 0;
+    for (const QSize& size : sizes) {
+        const QSize shown = size.width() > 400 ? size / 2 : size;
+        if (x + shown.width() > SheetWidth - 8 && x > 8) {
+            x = 8;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        places.emplace_back(QPoint(x, y), shown);
+        x += shown.width() + 12;
+        rowHeight = std::max(rowHeight, shown.height() + 18);
+    }
+    return places;
+}
+
+void DrawScreenPicturesOnContactSheet(const std::string& path,
+                                      const std::vector<std::pair<std::string, QImage>>& pictures) {
+    QImage sheet(QString::fromStdString(path));
+    if (sheet.isNull() || sheet.width() != SheetWidth) throw std::runtime_error("cannot read " + path);
+    sheet = sheet.convertToFormat(QImage::Format_RGB32);
+    std::vector<QSize> sizes;
+    for (const auto& named : pictures) sizes.push_back(named.second.size());
+    const std::vector<QRect> places = ScreenPicturePlaces(sheet.height(), sizes);
+    QPainter painter(&sheet);
+    painter.fillRect(0, sheet.height() - ScreenPicturesBand, SheetWidth, ScreenPicturesBand, SheetColour);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const QRect& place = places[i];
+        painter.drawImage(place, pictures[i].second);
+        painter.setPen(QColor(220, 220, 220));
+        const std::string& name = pictures[i].first;
+        painter.drawText(QRect(place.left(), place.bottom() + 2, std::max(place.width(), 60), 14),
+                         Qt::AlignLeft | Qt::AlignTop,
+                         QString::fromStdString(name.substr(name.rfind('\\') + 1)));
+    }
+    painter.end();
+    if (!sheet.save(QString::fromStdString(path), "PNG", 80))
         throw std::runtime_error("cannot write " + path);
 }

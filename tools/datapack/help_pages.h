@@ -1,5 +1,6 @@
-// The player's help: the help page with its unit card picture, the page the
-// hidden score button opens, and the five quick-help pictures.
+// The player's help: the help page and the page the hidden score button
+// opens. Their pictures of the game's screens and cards are drawn by the
+// game's own windows afterwards (tools/datapack/screens).
 #pragma once
 
 #include "folder_writer.h"

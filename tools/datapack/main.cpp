@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     QGuiApplication toolkit(argc, argv);
     try {
         InitGameData();
-        FolderWriter folder(argv[2], GameFolderManifest());
+        // The pictures of the game's screens follow, from the folder written here.
+        FolderWriter folder(argv[2], ScreenPictureEntries(false));
 
         const std::vector<WorldOutline> outlines = ReadWorldOutlines(argv[1]);
         for (int view : {1, 2, 3, 4, 5, 6, 10})

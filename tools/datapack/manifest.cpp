@@ -30,6 +30,21 @@ void Strip(std::vector<ManifestEntry>& list, std::string path, int cellWidth, in
 
 } // namespace
 
+std::vector<std::string> ScreenPictureFiles() {
+    return {"\\HELP\\QHELPmap.gif",   "\\HELP\\QHELPcom.gif",  "\\HELP\\QHELPbuy.gif",
+            "\\HELP\\QHELPstats.gif", "\\HELP\\QHELPbase.gif", "\\HELP\\unitstandard.jpg"};
+}
+
+std::vector<ManifestEntry> ScreenPictureEntries(bool screenPictures) {
+    const std::vector<std::string> screens = ScreenPictureFiles();
+    std::vector<ManifestEntry> chosen;
+    for (ManifestEntry& entry : GameFolderManifest()) {
+        const bool screen = std::find(screens.begin(), screens.end(), entry.Path) != screens.end();
+        if (screen == screenPictures) chosen.push_back(std::move(entry));
+    }
+    return chosen;
+}
+
 std::string ScoreTableFile(int tableNumber) {
     return "\\BIN\\BAZ\\SK" + std::to_string(tableNumber) + ".OBJ";
 }
@@ -148,9 +163,11 @@ std::vector<ManifestEntry> GameFolderManifest() {
         list.push_back({std::string("\\EFF\\") + name, F::Wav});
 
     // Help.
-    for (const char* name : {"QHELPmap", "QHELPcom", "QHELPbuy", "QHELPstats", "QHELPbase"})
-        Picture(list, std::string("\\HELP\\") + name + ".gif", F::Gif, 700, 525);
-    Picture(list, "\\HELP\\unitstandard.jpg", F::Jpeg, 310, 114);
+    for (const std::string& path : ScreenPictureFiles())
+        if (path.ends_with(".gif"))
+            Picture(list, path, F::Gif, 700, 525);
+        else
+            Picture(list, path, F::Jpeg, 310, 114);
     list.push_back({"\\help\\help.htm", F::Html});
     list.push_back({"\\help\\submit.htm", F::Html});
 

@@ -24,6 +24,13 @@ struct ManifestEntry {
 // the same file in another letter case appear once.
 std::vector<ManifestEntry> GameFolderManifest();
 
+// The help's pictures of the game's own screens and cards (the five quick-help
+// pages and the help page's unit card): the game's windows draw them from the
+// rest of the folder once that is written.
+std::vector<std::string> ScreenPictureFiles();
+// The entries of the manifest that are, or are not, among those pictures.
+std::vector<ManifestEntry> ScreenPictureEntries(bool screenPictures);
+
 // The score table of a mission, as the game names it.
 std::string ScoreTableFile(int tableNumber);
 
