@@ -94,14 +94,14 @@ double WakeupsPerSecond(int ms) {
     return std::max(wakeups - 1, 0) * 1000.0 / ms;
 }
 
-// A screen shown and left alone: after a settling second, how often the
-// program wakes in the next six.
+// A screen shown and left alone: after two settling seconds, how often the
+// program wakes in the next ten.
 void BM_Wakeups(benchmark::State& state, const screen_scenes::Scene& scene) {
     scene.Open();
     scene.Paint();
-    WakeupsPerSecond(1000);
+    WakeupsPerSecond(2000);
     double rate = 0;
-    for (auto _ : state) rate = WakeupsPerSecond(6000);
+    for (auto _ : state) rate = WakeupsPerSecond(10000);
     state.counters["wakeups_per_s"] = rate;
     scene.Close();
 }
@@ -176,14 +176,16 @@ int main(int argc, char** argv) {
     BenchSession bench;
     session = &bench;
 
-    benchmark::RegisterBenchmark("BM_Waits/flight", BM_Waits, FlightPauses())
+    // The first New Game, save dialog and load of the run, before anything
+    // else read their pictures and fonts; later ones below.
+    benchmark::RegisterBenchmark("BM_NewGame/first", BM_NewGame)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("BM_Waits/battle_turn", BM_Waits, BattleTurnPauses())
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_SaveDialog/first", BM_SaveDialog)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("BM_Flight", BM_Flight)->Unit(benchmark::kMillisecond)->Iterations(3);
-
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_Load/first", BM_Load)->Unit(benchmark::kMillisecond)->Iterations(1);
+    // The idle screens first: a flight leaves its window's timer switched off.
     const std::vector<screen_scenes::Scene> scenes = screen_scenes::PlayerScenes();
     for (const screen_scenes::Scene& scene : scenes)
         if (scene.Name == "main_menu" || scene.Name == "hub_view10_standard" || scene.Name == "market" ||
@@ -191,6 +193,14 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark(("BM_Wakeups/" + scene.Name).c_str(), BM_Wakeups, scene)
                 ->Unit(benchmark::kSecond)
                 ->Iterations(1);
+
+    benchmark::RegisterBenchmark("BM_Waits/flight", BM_Waits, FlightPauses())
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("BM_Waits/battle_turn", BM_Waits, BattleTurnPauses())
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    benchmark::RegisterBenchmark("BM_Flight", BM_Flight)->Unit(benchmark::kMillisecond)->Iterations(3);
 
     benchmark::RegisterBenchmark("BM_NewGame", BM_NewGame)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_SaveDialog", BM_SaveDialog)
