@@ -6,6 +6,7 @@
 // pending events, which put the picture on the screen. A paint is warm: its
 // pictures were read once before the loop, and the counters say what each
 // paint still reads, decodes and asks of the file system.
+#include "bench_game_folder.h"
 #include "bench_session.h"
 #include "screen_scenes.h"
 
@@ -81,14 +82,7 @@ void BM_MarketOpening(benchmark::State& state) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication toolkit(argc, argv);
-    // KARVOSSA_GAME_FOLDER in the environment paints another generated folder.
-    const char* given = std::getenv("KARVOSSA_GAME_FOLDER");
-    const std::filesystem::path folder = given && *given ? given : KARVOSSA_GAME_FOLDER;
-    if (!std::filesystem::exists(folder / "SLI")) {
-        std::fprintf(stderr, "no generated game folder at %s\n", folder.c_str());
-        return 1;
-    }
-    std::filesystem::current_path(folder);
+    if (!EnterGameFolder()) return 1;
     const BenchSession session;
 
     const std::vector<screen_scenes::Scene> scenes = screen_scenes::PlayerScenes();

@@ -20,9 +20,12 @@ class RealClock : public SystemClock {
         return static_cast<std::uint64_t>(
             duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     }
+    // One sleep to the end of the wait, on the whole millisecond the wait
+    // ends at; the thread sleeps again only when woken early.
     void Wait(std::uint32_t ms) override {
-        const std::uint64_t end = MonotonicMs() + ms;
-        while (MonotonicMs() < end) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        using namespace std::chrono;
+        const steady_clock::time_point end{milliseconds(MonotonicMs() + ms)};
+        while (steady_clock::now() < end) std::this_thread::sleep_until(end);
     }
 };
 

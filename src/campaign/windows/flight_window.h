@@ -11,7 +11,7 @@ class TF_LET : public Form {
     TF_LET();
 
     // Starts the flight animation while the flight window is visible.
-    Timer Timer1{50};
+    Timer Timer1{*this, 50};
 
     void Timer1Timer();
     // Plays the flight of the kind and stage and closes the window.

@@ -28,7 +28,7 @@ class Tf_mapa : public Form {
     SpeedButton sbtMission, sbtStats, sbtMenu, sbtSave, sbtHelp;
     FileDialog DLsave{FileDialog::Kind::Save};
     // Tutorial prompts and hint arrows of the hub.
-    Timer Timer1{500};
+    Timer Timer1{*this, 500};
 
     // The picture of the current view with its colouring, legend and arrows;
     // the same with the marks on top, as it is put on the window.

@@ -24,7 +24,7 @@ class TF_BUY : public Form {
     SpeedButton sbtHelp;
     Label Label1, lbCargoprozor;
     // Opens the market's tutorial chapter while the market is visible.
-    Timer Timer1{1000};
+    Timer Timer1{*this, 1000};
 
     void OpenMarketScreen();
     void ShowMarketCategory(u8 category);

@@ -12,7 +12,7 @@ class TF_DOLAR : public Form {
     TF_DOLAR();
 
     // Closes the profit window at every tick.
-    Timer Timer1{7000};
+    Timer Timer1{*this, 7000};
 
     void Timer1Timer();
 

@@ -28,7 +28,7 @@ class TF_BAZA : public Form {
     Button btMINIMIZE;
 
     // Opens the station screen's tutorial chapter while it is visible.
-    Timer Timer1{2000};
+    Timer Timer1{*this, 2000};
 
     // The shown station and the two slot lists, rebuilt by InitStationScreen.
     StationScreenState Screen;

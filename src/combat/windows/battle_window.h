@@ -21,7 +21,7 @@ class TF_COMBAT : public Form {
     SpeedButton sbtAttack, sbtKrajDeploy, sbtSCRlevo, sbtSCRdesno, sbtHelp;
     Button BTkraj; // developer only
     // Opens the encounter dialog once per opening of the battle window.
-    Timer startTIMER{1000};
+    Timer startTIMER{*this, 1000};
 
     void startTIMERTimer();
     void sbtKrajDeployClick();

@@ -11,7 +11,7 @@ class TF_misija : public Form {
     TF_misija();
 
     // Opens the tutorial chapter on the briefing once; ends its own ticking outside the tutorial.
-    Timer Timer1{500};
+    Timer Timer1{*this, 500};
 
     void Timer1Timer();
 

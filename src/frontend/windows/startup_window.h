@@ -12,7 +12,7 @@ class TF0_KARA : public Form {
     TF0_KARA();
 
     // Closes the start-up screen about a second after it came up.
-    Timer Timer1{1000};
+    Timer Timer1{*this, 1000};
     void Timer1Timer();
 
   protected:
