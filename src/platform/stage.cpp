@@ -137,7 +137,7 @@ void Stage::Minimize() {
 void Stage::Present() {
     // The buffers are brought up to date even before the window system shows the stage.
     PaintPendingForms();
-    ShowChangedImages();
+    ShowQueuedChanges();
     if (!parts_->view->isVisible()) return;
     // The windows' changed areas go from the surface to the scene and from the
     // scene to the view, which then paints just those: the rest of the stage's
