@@ -142,6 +142,8 @@ void Stage::Present() {
     // The windows' changed areas go from the surface to the scene and from the
     // scene to the view, which then paints just those: the rest of the stage's
     // picture is kept from the last frame.
+    // A control shown or moved asks for its area later, on itself.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     QCoreApplication::sendPostedEvents(parts_->surface, QEvent::UpdateRequest);
     QCoreApplication::sendPostedEvents(&parts_->scene, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(parts_->view, QEvent::UpdateRequest);

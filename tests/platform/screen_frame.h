@@ -10,6 +10,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -57,7 +58,12 @@ inline std::string WhereApart(const QImage& a, const QImage& b) {
 // at which they differ.
 class ScreenAtEveryPause : public SystemClock {
   public:
-    ScreenAtEveryPause() { SetClock(&presenting_); }
+    ScreenAtEveryPause() {
+        TheStage().ShowWindow();
+        if (!QTest::qWaitForWindowExposed(TheStage().Window())) stale.push_back("the stage never showed");
+        TheStage().Present();
+        SetClock(&presenting_);
+    }
     ~ScreenAtEveryPause() override { SetClock(nullptr); }
     ScreenAtEveryPause(const ScreenAtEveryPause&) = delete;
     ScreenAtEveryPause& operator=(const ScreenAtEveryPause&) = delete;
@@ -67,9 +73,10 @@ class ScreenAtEveryPause : public SystemClock {
     std::uint64_t MonotonicMs() override { return time.MonotonicMs(); }
     void Wait(std::uint32_t ms) override {
         ++pauses;
-        const int apart = PixelsApart(OnScreen(), RenderedAfresh());
-        if (apart != 0)
-            stale.push_back("pause " + std::to_string(pauses) + ": " + std::to_string(apart) + " pixels");
+        const QImage screen = OnScreen(), fresh = RenderedAfresh();
+        if (const int apart = PixelsApart(screen, fresh))
+            stale.push_back("pause " + std::to_string(pauses) + ": " + std::to_string(apart) + " pixels in " +
+                            WhereApart(screen, fresh));
         time.Wait(ms);
     }
 

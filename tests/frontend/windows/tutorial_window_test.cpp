@@ -2,6 +2,7 @@
 // its pages clicked through, the hints left on the screens underneath, and
 // the way out to the main menu.
 #include "../../platform/scoped_dialogs.h"
+#include "../../platform/screen_frame.h"
 #include "campaign/windows/hub_window.h"
 #include "campaign/windows/market_window.h"
 #include "campaign/windows/station_window.h"
@@ -157,6 +158,24 @@ TEST_F(TutorialWindowTest, EveryChapterClickedToItsEndLeavesTheNextChapterInTheT
     }
     EXPECT_TRUE(dialogs.Messages.empty())
         << "every page's pictures are in the folder: " << dialogs.Messages.front().Text;
+}
+
+// A chapter's close and the tutorial's end wait with the windows under it drawn.
+TEST_F(TutorialWindowTest, ThePausesAtAChaptersCloseShowTheWindowsUnderIt) {
+    ScreenAtEveryPause watch;
+    for (i32 chapter : {5, 20, 25, 30, 40, 50, 55}) {
+        hub.Timer1.SetEnabled(false);
+        int clicks = 0;
+        OpenChapter(tut, chapter, [&] {
+            while (tut.Visible() && clicks < 10) {
+                ClickPage(tut);
+                ++clicks;
+            }
+        });
+        EXPECT_FALSE(tut.Visible()) << chapter;
+    }
+    EXPECT_GE(watch.pauses, 2);
+    EXPECT_EQ(watch.stale, std::vector<std::string>{});
 }
 
 TEST_F(TutorialWindowTest, PageIsGreyWithItsEdgeBadgeTextGuideAndFooter) {
