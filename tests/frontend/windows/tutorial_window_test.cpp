@@ -139,7 +139,9 @@ TEST_F(TutorialWindowTest, ChaptersOpenWhereTheirTagPlacesThemAndOfferQuitOnlyOn
     }
 }
 
+// Each chapter's close and the tutorial's end wait with the windows under it on the screen.
 TEST_F(TutorialWindowTest, EveryChapterClickedToItsEndLeavesTheNextChapterInTheTag) {
+    ScreenAtEveryPause watch;
     const std::pair<i32, i32> chapters[] = {{5, 20},  {20, 21}, {25, 27}, {30, 35},
                                             {40, 50}, {50, 53}, {55, 60}};
     for (const auto& [chapter, left] : chapters) {
@@ -158,22 +160,6 @@ TEST_F(TutorialWindowTest, EveryChapterClickedToItsEndLeavesTheNextChapterInTheT
     }
     EXPECT_TRUE(dialogs.Messages.empty())
         << "every page's pictures are in the folder: " << dialogs.Messages.front().Text;
-}
-
-// A chapter's close and the tutorial's end wait with the windows under it drawn.
-TEST_F(TutorialWindowTest, ThePausesAtAChaptersCloseShowTheWindowsUnderIt) {
-    ScreenAtEveryPause watch;
-    for (i32 chapter : {5, 20, 25, 30, 40, 50, 55}) {
-        hub.Timer1.SetEnabled(false);
-        int clicks = 0;
-        OpenChapter(tut, chapter, [&] {
-            while (tut.Visible() && clicks < 10) {
-                ClickPage(tut);
-                ++clicks;
-            }
-        });
-        EXPECT_FALSE(tut.Visible()) << chapter;
-    }
     EXPECT_GE(watch.pauses, 2);
     EXPECT_EQ(watch.stale, std::vector<std::string>{});
 }
