@@ -70,7 +70,9 @@ Stage::Stage() : parts_(std::make_unique<Parts>()) {
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setBackgroundBrush(Qt::black);
-    view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Only the changed areas go to the window system; scaled, each is widened
+    // by the view's margin so that no edge pixel it touches stays behind.
+    view->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     // The scene's black background covers the viewport: it need not fill itself first.
     view->viewport()->setAutoFillBackground(false);
     parts_->surface = new QWidget;
