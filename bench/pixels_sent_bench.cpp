@@ -39,11 +39,15 @@ class PaintedPixels : public QObject, public SystemClock {
     std::uint32_t TimeOfDayMs() override { return time_.TimeOfDayMs(); }
     std::uint64_t MonotonicMs() override { return time_.MonotonicMs(); }
     void Wait(std::uint32_t ms) override {
-        ++waits;
+        if (waits++ == 0) atFirstWait = pixels;
+        atLastWait = pixels;
         time_.Wait(ms);
     }
+    // Per frame between the first pause and the last: the frames of an
+    // animation without its window's opening and closing.
+    double PerFrame() const { return waits > 1 ? (atLastWait - atFirstWait) / (waits - 1) : 0; }
 
-    double pixels = 0;
+    double pixels = 0, atFirstWait = 0, atLastWait = 0;
     int waits = 0;
 
   protected:
@@ -103,31 +107,32 @@ void BM_PixelsSentForAHover(benchmark::State& state, bool scaled, FakeClock& tim
     F_MENI->Hide();
 }
 
-// A flight across the sky, by its steps (each ends in a pause).
+// A flight across the sky: a step (each ends in a pause).
 void BM_PixelsSentForAFlightStep(benchmark::State& state, bool scaled, FakeClock& time) {
     PlaceStage(scaled);
-    double pixels = 0, steps = 0;
+    double pixels = 0, flights = 0;
     for (auto _ : state) {
         PaintedPixels counted(time);
         F_LET->Tag = 14;
         F_LET->ShowModal();
         QCoreApplication::processEvents();
-        pixels += counted.pixels;
-        steps += counted.waits;
+        pixels += counted.PerFrame();
+        ++flights;
     }
-    state.counters["pixels"] = pixels / steps;
+    state.counters["pixels"] = pixels / flights;
 }
 
-// The first turn of a battle with one tank against one, by its frames.
+// The first turn of a battle with one tank against one: a frame (each ends in a pause).
 void BM_PixelsSentForABattleFrame(benchmark::State& state, bool scaled, FakeClock& time) {
     PlaceStage(scaled);
-    double pixels = 0, frames = 0;
+    double pixels = 0, frames = 0, turns = 0;
     QTimer answer; // the encounter's question, answered as soon as it is up
     answer.setInterval(2);
     QObject::connect(&answer, &QTimer::timeout, [] {
         if (F_poruka->Visible()) F_poruka->Close();
     });
     answer.start();
+    const auto mission = AgencyUnits; // given back before the hub shows again
     for (auto _ : state) {
         state.PauseTiming();
         for (AgencyUnit& unit : AgencyUnits) unit = AgencyUnit{};
@@ -161,16 +166,18 @@ void BM_PixelsSentForABattleFrame(benchmark::State& state, bool scaled, FakeCloc
             PaintedPixels counted(time);
             F_COMBAT->sbtAttack.OnClick();
             QCoreApplication::processEvents();
-            pixels += counted.pixels;
+            pixels += counted.PerFrame();
             frames += counted.waits;
+            ++turns;
         }
         state.PauseTiming();
         if (F_COMBAT->Visible()) F_COMBAT->Close();
+        AgencyUnits = mission;
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["pixels"] = frames > 0 ? pixels / frames : 0;
-    state.counters["frames"] = frames / static_cast<double>(state.iterations());
+    state.counters["pixels"] = pixels / turns;
+    state.counters["frames"] = frames / turns;
 }
 
 } // namespace
