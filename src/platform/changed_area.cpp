@@ -1,8 +1,11 @@
 #include "platform/changed_area.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 QRect TakeChangedArea(const QImage& now, QImage& shown) {
     if (shown.isNull() || shown.size() != now.size() || shown.format() != now.format() || now.depth() != 32) {
@@ -30,4 +33,41 @@ QRect TakeChangedArea(const QImage& now, QImage& shown) {
         std::memcpy(kept, fresh, rowBytes);
     }
     return top < 0 ? QRect() : QRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+void CopyArea(const QImage& now, QImage& shown, const QRect& area) {
+    if (shown.isNull() || shown.size() != now.size() || shown.format() != now.format() || now.depth() != 32)
+        return;
+    const QRect rows = area & now.rect();
+    if (rows.isEmpty()) return;
+    const auto bytes = static_cast<std::size_t>(rows.width()) * 4;
+    for (int y = rows.top(); y <= rows.bottom(); ++y)
+        std::memcpy(shown.scanLine(y) + rows.left() * 4, now.constScanLine(y) + rows.left() * 4, bytes);
+}
+
+namespace {
+// Never freed, so that a picture that goes at the program's exit still finds it.
+std::vector<ChangedPicture*>& queued = *new std::vector<ChangedPicture*>;
+} // namespace
+
+void ChangedPicture::QueueChanges() {
+    if (queued_) return;
+    queued_ = true;
+    queued.push_back(this);
+    if (queued.size() == 1 && QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { ShowQueuedChanges(); });
+}
+
+ChangedPicture::~ChangedPicture() {
+    if (queued_) queued.erase(std::remove(queued.begin(), queued.end(), this), queued.end());
+}
+
+void ShowQueuedChanges() {
+    // Taken first: showing one picture's changes may draw on another.
+    std::vector<ChangedPicture*> pictures;
+    pictures.swap(queued);
+    for (ChangedPicture* picture : pictures) {
+        picture->queued_ = false;
+        picture->ShowChanges();
+    }
 }

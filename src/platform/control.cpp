@@ -90,6 +90,17 @@ std::vector<Control*> ControlsOf(const Form& form) {
     return placed;
 }
 
+QRect VisibleArea(const QWidget& widget) {
+    QRect area = widget.rect();
+    QPoint offset(0, 0); // of the widget in the parent reached so far
+    for (const QWidget* child = &widget; child->parentWidget() && !child->isWindow();
+         child = child->parentWidget()) {
+        offset += child->pos();
+        area &= child->parentWidget()->rect().translated(-offset);
+    }
+    return area;
+}
+
 QWidget* Control::Widget() const {
     return widget_;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QRect;
 class QWidget;
 
 // Where a control is placed: a window or a panel.
@@ -70,5 +71,7 @@ class Control {
 // The control whose widget is this one or holds it (a grid's cells, a combo
 // box's field), or nullptr; for the layer and for tests.
 Control* ControlOfWidget(const QWidget* widget);
+// The part of a widget inside every one of its parents, in its own coordinates.
+QRect VisibleArea(const QWidget& widget);
 // Every control placed on the window or on one of its panels, in creation order.
 std::vector<Control*> ControlsOf(const Form& form);

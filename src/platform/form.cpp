@@ -49,7 +49,7 @@ Form* FormOfWidget(const QWidget* widget) {
     return nullptr;
 }
 
-Form::Form(FormLayout layout) : layout_(std::move(layout)), canvas_(&buffer_, [this] { MarkChanged(); }) {
+Form::Form(FormLayout layout) : layout_(std::move(layout)), canvas_(&buffer_, [this] { QueueChanges(); }) {
     InstallInputGate();
     widget_ = new FormWidget(*this, TheStage().Surface());
     widget_->hide();
@@ -206,14 +206,6 @@ void Form::Repaint() {
     if (visible_) TheStage().Present();
 }
 
-// Drawing outside a paint goes to the screen whole; what the screen holds is
-// then no longer known to the next paint's comparison.
-void Form::MarkChanged() {
-    if (painting_) return;
-    shown_ = QImage();
-    widget_->update();
-}
-
 void Form::PaintIfNeeded() {
     if (!needsPaint_) return;
     needsPaint_ = false;
@@ -230,13 +222,13 @@ void Form::PaintIfNeeded() {
         }
     }
     painting_ = nested;
-    if (!nested) ShowChangedArea();
+    if (!nested) ShowChanges();
 }
 
 // A repaint usually draws what was there: the screen is asked to take only
 // the area that differs from what it last got, so that the stage renders the
 // controls over an unchanged window again not at all.
-void Form::ShowChangedArea() {
+void Form::ShowChanges() {
     const QRect changed = TakeChangedArea(buffer_, shown_);
     if (!changed.isEmpty()) widget_->update(changed);
 }

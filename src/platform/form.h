@@ -8,6 +8,7 @@
 
 #include "core/game_records.h"
 #include "platform/canvas.h"
+#include "platform/changed_area.h"
 
 #include <QImage>
 #include <string>
@@ -38,7 +39,7 @@ struct FormLayout {
     int Left = 0, Top = 0; // the design position
 };
 
-class Form {
+class Form : private ChangedPicture {
   public:
     explicit Form(FormLayout layout);
     virtual ~Form();
@@ -95,11 +96,14 @@ class Form {
     // Layer internals used by the event dispatch.
     void Activate();
     bool InputBlocked() const { return !enabled_ || modalBlocks_ > 0; }
-    // Runs a pending paint. Its drawing asks for no update of the screen one
-    // operation at a time: after the paint the screen is asked to take just
-    // the area whose pixels changed, and nothing when none did.
+    // Runs a pending paint. Drawing, in a paint or not, asks for no update of
+    // the screen one operation at a time: after the paint, at the stage's next
+    // frame (every pause) and soon after drawing outside a paint, the screen
+    // is asked to take just the area whose pixels changed, nothing when none did.
     void PaintIfNeeded();
     const QImage& BackBuffer() const { return buffer_; }
+    // The screen got that area of the back buffer.
+    void ScreenGot(const QRect& area) { CopyArea(buffer_, shown_, area); }
     void DispatchMouseDown(MouseButton button, u8 shift, int x, int y);
     void DispatchMouseMove(u8 shift, int x, int y);
     void DispatchMouseUp(MouseButton button, u8 shift, int x, int y, bool inside);
@@ -122,9 +126,8 @@ class Form {
 
   private:
     void Place();
-    void MarkChanged();
     void MarkUncovered();
-    void ShowChangedArea();
+    void ShowChanges() override;
 
     FormLayout layout_;
     FormWidget* widget_ = nullptr;

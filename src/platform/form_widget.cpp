@@ -50,6 +50,9 @@ void FormWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
     painter.drawImage(area.topLeft(), form_.BackBuffer(), area);
+    // Drawing after the last comparison may have come with it: the next
+    // comparison starts from what the screen got.
+    form_.ScreenGot(area);
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event) {

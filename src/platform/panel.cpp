@@ -3,13 +3,9 @@
 #include "platform/changed_area.h"
 #include "platform/qt_conversions.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QTimer>
 #include <QWidget>
-#include <algorithm>
-#include <vector>
 
 ControlParent::ControlParent(const Panel& panel) : widget(panel.Surface()) {}
 
@@ -49,6 +45,9 @@ class ImageWidget : public QWidget {
         if (!owner || owner->picture_.Empty()) return;
         const QImage& shown = owner->transparent_ ? owner->Keyed() : owner->picture_.Image();
         QPainter painter(this);
+        // The stage's renders of a changed area may reach a little beyond what
+        // was asked: a picture taller than its panel is held inside it here.
+        painter.setClipRect(VisibleArea(*this));
         if (owner->stretch_)
             painter.drawImage(rect(), shown);
         else
@@ -63,45 +62,31 @@ class ImageWidget : public QWidget {
     }
 };
 
-namespace {
-// Drawn on since the screen last took their changes; never freed, so that an
-// image that goes at the program's exit still finds it.
-std::vector<Image*>& pendingImages = *new std::vector<Image*>;
-} // namespace
-
 Image::Image(ControlParent parent)
     : Control(parent, new ImageWidget), canvas_(&picture_.Image(), [this] { Invalidate(); }) {
     static_cast<ImageWidget*>(Widget())->owner = this;
 }
 
-Image::~Image() {
-    if (pending_)
-        pendingImages.erase(std::remove(pendingImages.begin(), pendingImages.end(), this),
-                            pendingImages.end());
-}
-
 void Image::Invalidate() {
-    if (pending_) return;
-    pending_ = true;
-    pendingImages.push_back(this);
-    // Shown soon also when no frame of the stage follows.
-    if (pendingImages.size() == 1 && QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { ShowChangedImages(); });
+    QueueChanges();
 }
 
 void Image::ShowChanges() {
-    pending_ = false;
     QWidget* widget = Widget();
     if (!widget) return;
     const QImage& picture = picture_.Image();
     // A picture of another size (or none) may leave pixels of the old one uncovered.
     const bool sameSize = !shown_.isNull() && shown_.size() == picture.size();
     const QRect changed = TakeChangedArea(picture, shown_);
+    QRect area;
     if (!sameSize || (stretch_ && !changed.isEmpty()))
-        widget->update();
+        area = widget->rect();
     else if (!changed.isEmpty())
-        widget->update(
-            changed.translated(static_cast<ImageWidget*>(widget)->Placed(picture.size()).topLeft()));
+        area = changed.translated(static_cast<ImageWidget*>(widget)->Placed(picture.size()).topLeft());
+    // A picture taller than its panel (a scrolled column) must not reach the
+    // screen beyond the panel: the stage takes the area as asked.
+    area &= VisibleArea(*widget);
+    if (!area.isEmpty()) widget->update(area);
 }
 
 void Image::ShowAll() {
@@ -117,13 +102,6 @@ const QImage& Image::Keyed() {
         keyedColour_ = picture_.TransparentColour();
     }
     return keyed_;
-}
-
-void ShowChangedImages() {
-    // Taken first: an image's update may run code that draws on another.
-    std::vector<Image*> images;
-    images.swap(pendingImages);
-    for (Image* image : images) image->ShowChanges();
 }
 
 void Image::LoadFromGameFile(std::string_view relative, int jpegScale) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
+#include "platform/changed_area.h"
 #include "platform/control.h"
 
 #include <QImage>
@@ -27,10 +28,9 @@ class Panel : public Control {
 
 class ImageWidget;
 
-class Image : public Control {
+class Image : public Control, private ChangedPicture {
   public:
     explicit Image(ControlParent parent);
-    ~Image() override;
     // The picture shown; after changing it through this reference call Invalidate.
     Bitmap& Picture() { return picture_; }
     // The screen takes what changed in the picture before the stage's next
@@ -46,8 +46,7 @@ class Image : public Control {
 
   private:
     friend class ImageWidget; // paints the picture
-    friend void ShowChangedImages();
-    void ShowChanges();
+    void ShowChanges() override;
     void ShowAll();        // the picture is shown another way: all of it again
     const QImage& Keyed(); // the picture without its transparent colour
 
@@ -58,10 +57,4 @@ class Image : public Control {
     qint64 keyedFrom_ = 0;
     Colour keyedColour_ = 0;
     bool stretch_ = false, center_ = false, transparent_ = false;
-    bool pending_ = false;
 };
-
-// Asks the screen for the areas where the images' pictures changed since it
-// last got them; the stage runs it before each frame, and the event loop soon
-// after any drawing.
-void ShowChangedImages();

@@ -70,7 +70,9 @@ Stage::Stage() : parts_(std::make_unique<Parts>()) {
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setBackgroundBrush(Qt::black);
-    view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Only the changed areas go to the window system; scaled, each is widened
+    // by the view's margin so that no edge pixel it touches stays behind.
+    view->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     // The scene's black background covers the viewport: it need not fill itself first.
     view->viewport()->setAutoFillBackground(false);
     parts_->surface = new QWidget;
@@ -137,11 +139,13 @@ void Stage::Minimize() {
 void Stage::Present() {
     // The buffers are brought up to date even before the window system shows the stage.
     PaintPendingForms();
-    ShowChangedImages();
+    ShowQueuedChanges();
     if (!parts_->view->isVisible()) return;
     // The windows' changed areas go from the surface to the scene and from the
     // scene to the view, which then paints just those: the rest of the stage's
     // picture is kept from the last frame.
+    // A control shown or moved asks for its area later, on itself.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     QCoreApplication::sendPostedEvents(parts_->surface, QEvent::UpdateRequest);
     QCoreApplication::sendPostedEvents(&parts_->scene, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(parts_->view, QEvent::UpdateRequest);

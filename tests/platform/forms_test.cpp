@@ -294,10 +294,11 @@ TEST(Pauses, DelayWaitsFifteenMillisecondsLessAndShortDelaysReturnAtOnce) {
         bool presented;
     } cases[] = {{1000, 985, true}, {250, 235, true}, {16, 1, true},
                  {15, 0, false},    {0, 0, false},    {-5, 0, false}};
+    u8 shade = 0;
     for (const auto& c : cases) {
         fake.waited = 0;
         painted.count = 0;
-        form.Canvas().SetPixel(0, 0, RGB(1, 2, 3));
+        form.Canvas().SetPixel(0, 0, RGB(1, 2, ++shade)); // a change for the screen to take
         Delay(c.ms);
         EXPECT_EQ(fake.waited, c.waited) << c.ms;
         EXPECT_EQ(painted.count > 0, c.presented) << c.ms;

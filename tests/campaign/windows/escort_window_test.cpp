@@ -1,4 +1,5 @@
 #include "../../platform/scoped_dialogs.h"
+#include "../../platform/screen_frame.h"
 #include "campaign/escort_rules.h"
 #include "campaign/windows/coded_message_window.h"
 #include "campaign/windows/escort_window.h"
@@ -96,6 +97,16 @@ TEST_F(EscortWindowTest, GridShowsTenCardsAndScrollsOneRowForEleven) {
     screen.btGOREClick();
     EXPECT_EQ(EscortScrollRow, 0);
     EXPECT_EQ(At(27 + 104, 27 + 416 + 40), Blue);
+}
+
+TEST_F(EscortWindowTest, EveryFrameOfTheGridsScrollReachesTheScreen) {
+    Escort(11);
+    Open();
+    ScreenAtEveryPause watch;
+    screen.btDOLEClick();
+    screen.btGOREClick();
+    EXPECT_EQ(watch.pauses, 6);
+    EXPECT_EQ(watch.stale, std::vector<std::string>{});
 }
 
 TEST_F(EscortWindowTest, SelectingShowsTheCardsAndEnablesRepairOnlyWhenDamaged) {

@@ -1,6 +1,7 @@
 // The flight animation in a scratch folder of one-colour pictures: where the
 // plane ends, the interceptor, the waits, and a missing picture.
 #include "../../platform/scoped_dialogs.h"
+#include "../../platform/screen_frame.h"
 #include "../../platform/test_folder.h"
 #include "campaign/windows/flight_window.h"
 #include "core/game_reset.h"
@@ -99,4 +100,13 @@ TEST_F(FlightWindowTest, AMissingPlanePictureIsReportedAndTheFlightWindowCloses)
     EXPECT_FALSE(flight.Visible());
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_NE(dialogs.Messages[0].Text.find("AV00"), std::string::npos) << dialogs.Messages[0].Text;
+}
+
+TEST_F(FlightWindowTest, EveryStepOfAFlightAndItsInterceptionReachesTheScreen) {
+    for (i32 tag : {14, 23}) {
+        ScreenAtEveryPause watch;
+        Fly(tag);
+        EXPECT_GE(watch.pauses, 25) << tag;
+        EXPECT_EQ(watch.stale, std::vector<std::string>{}) << tag;
+    }
 }

@@ -1,5 +1,6 @@
 #include "../../frontend/windows/generated_game_folder.h"
 #include "../../platform/scoped_dialogs.h"
+#include "../../platform/screen_frame.h"
 #include "../trading_lists.h"
 #include "campaign/trading_rules.h"
 #include "campaign/windows/market_window.h"
@@ -213,6 +214,19 @@ TEST_F(MarketWindowTest, AProfitableSaleShowsTheProfitAndItsLine) {
     // A click on the market closes the profit window.
     market.DG2Click();
     EXPECT_FALSE(profit.Visible());
+}
+
+// The notes are laid one by one on the screen too, over the market, after a sale.
+TEST_F(MarketWindowTest, EveryPauseOfTheProfitShowsTheNotesLaidSoFar) {
+    Offer(secretary, 2000, 1);
+    Carry(gun, 10, 0, 10);
+    Open();
+    ScreenAtEveryPause watch;
+    Click(market.btProdajSve);
+    ASSERT_TRUE(profit.Visible());
+    TheStage().Present(); // the stage's next frame paints the profit window
+    EXPECT_GE(watch.pauses, 2);
+    EXPECT_EQ(watch.stale, std::vector<std::string>{});
 }
 
 TEST_F(MarketWindowTest, RefusalsAreToldInAMessageBox) {

@@ -1,3 +1,4 @@
+#include "../../platform/screen_frame.h"
 #include "campaign/windows/station_purchase_window.h"
 #include "campaign/windows/station_window.h"
 #include "core/agency_stations.h"
@@ -144,6 +145,41 @@ TEST_F(StationWindowTest, DownScrollsTheEscortOnlyWithMoreThanEightUnits) {
     screen.BTgoreClick();
     EXPECT_EQ(screen.IM1.Top(), 0);
     EXPECT_EQ(sound.Played.size(), 4u); // each press clicks
+}
+
+TEST_F(StationWindowTest, EveryFrameOfTheEscortColumnsScrollReachesTheScreen) {
+    for (int slot = 1; slot <= 10; ++slot) PutUnit(slot, soldier, 0);
+    Open(5);
+    screen.sbtTransferUnitsClick();
+    TheStage().Present();
+    ScreenAtEveryPause watch;
+    screen.BTdoleClick();
+    screen.BTgoreClick();
+    EXPECT_EQ(watch.pauses, 6);
+    EXPECT_EQ(watch.stale, std::vector<std::string>{});
+}
+
+// The escort column is taller than its panel: what a transfer draws on it
+// stays inside the panel, and the agency panel below keeps its pixels.
+TEST_F(StationWindowTest, ATransferLeavesTheAgencyPanelOnTheScreenAsItWas) {
+    PutUnit(1, soldier, 0);
+    PutUnit(2, soldier, 0);
+    Open(2);
+    ScreenAtEveryPause still; // a shown stage, its pictures taken
+    screen.sbtTransferUnitsClick();
+    TheStage().Present();
+    const QRect agency(600, 420, 200, 180);
+    const QImage before = OnScreen().copy(agency);
+    Click(screen.IM1, 89 + 30, 30);
+    QTest::mouseClick(screen.btMOVE.Widget(), Qt::LeftButton); // to the station
+    TheStage().Present();
+    EXPECT_EQ(PixelsApart(OnScreen(), RenderedAfresh()), 0) << WhereApart(OnScreen(), RenderedAfresh());
+    Click(screen.Im2, 30, 30);
+    QTest::mouseClick(screen.btMOVE.Widget(), Qt::LeftButton); // back to the escort
+    TheStage().Present();
+    EXPECT_EQ(AgencyUnits[2].StationCountry, 0);
+    EXPECT_EQ(PixelsApart(OnScreen().copy(agency), before), 0);
+    EXPECT_EQ(PixelsApart(OnScreen(), RenderedAfresh()), 0) << WhereApart(OnScreen(), RenderedAfresh());
 }
 
 TEST_F(StationWindowTest, ImprovingShowsTheNewStationAndTheScreenStaysOpen) {

@@ -1,6 +1,7 @@
 // The battle window: the encounter dialog it opens, units dragged from the
 // strip and rearranged between turns, the field drawn in its colours, the
 // info panel, and a battle fought to its end through "FIGHT".
+#include "../../platform/screen_frame.h"
 #include "battle_window_fixture.h"
 
 #include "campaign/unit_card_rules.h"
@@ -308,6 +309,24 @@ TEST_F(BattleWindowTest, ABattleFoughtToItsEndThroughFight) {
     EXPECT_EQ(GameState.Hour, 8);
     EXPECT_EQ(GameState.Minute, 35); // three turns and the half-turn of the breakthrough
     EXPECT_TRUE(f_mapa->Visible());
+}
+
+TEST_F(BattleWindowTest, EveryFrameOfTheStripsScrollTheTurnsAndTheBreakthroughReachesTheScreen) {
+    const u16 tank = TypeOf(2, 6);
+    for (int slot = 1; slot <= 6; ++slot) Own(slot, tank);
+    CombatSetup.ComputerSide.Headquarters = 1; // the first strike at it wins
+    Open();
+    ScreenAtEveryPause watch;
+    Click(F_COMBAT->sbtSCRdesno);
+    Click(F_COMBAT->sbtSCRlevo);
+    const int scrolls = watch.pauses;
+    EXPECT_EQ(scrolls, 2);
+    Drag(60, 500, MidX({1, 0, 1}), MidY({1, 0, 1}));
+    Click(F_COMBAT->sbtKrajDeploy);
+    for (int turn = 1; turn <= 4 && F_COMBAT->Visible(); ++turn) Click(F_COMBAT->sbtAttack);
+    EXPECT_FALSE(F_COMBAT->Visible()) << "the unit broke through";
+    EXPECT_GT(watch.pauses, scrolls + 10);
+    EXPECT_EQ(watch.stale, std::vector<std::string>{});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "../../platform/scoped_dialogs.h"
+#include "../../platform/screen_frame.h"
 #include "campaign/windows/hub_window.h"
 #include "card_pictures_fixture.h"
 #include "core/game_reset.h"
@@ -145,6 +146,16 @@ TEST_F(CharacterSelectionTest, ScrollingSlidesOnePortraitAndClearsTheChoice) {
     for (int k = 0; k < 10; ++k) characters.sbtDesno.OnClick();
     EXPECT_EQ(characters.FirstVisibleCharacter, 8);
     EXPECT_TRUE(NearColour(Portrait(5), PortraitColour(13)));
+}
+
+TEST_F(CharacterSelectionTest, EveryFrameOfTheSlideReachesTheScreen) {
+    SaveNameFile("", "");
+    Open();
+    ScreenAtEveryPause watch;
+    characters.sbtDesno.OnClick();
+    characters.sbtLEVO.OnClick();
+    EXPECT_GE(watch.pauses, 6);
+    EXPECT_EQ(watch.stale, std::vector<std::string>{});
 }
 
 TEST_F(CharacterSelectionTest, ChoosingAnAgencyNameFillsTheEdit) {

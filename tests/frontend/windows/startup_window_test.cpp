@@ -1,5 +1,6 @@
 #include "../../platform/probe_form.h"
 #include "../../platform/scoped_dialogs.h"
+#include "../../platform/screen_frame.h"
 #include "core/system_clock.h"
 #include "frontend/startup_rules.h"
 #include "frontend/windows/startup_window.h"
@@ -95,6 +96,17 @@ TEST_F(StartupScreenTest, ALargerScreenIsSwitchedAfterTheNoticeWasShown) {
     EXPECT_TRUE(ChangeResolution(Settings.ScreenWidth, Settings.ScreenHeight, Settings.ScreenColours,
                                  Settings.ScreenBits));
     EXPECT_EQ(screen.Switches.back(), (DisplaySwitch{1024, 768, 32}));
+}
+
+// The notice, the switch and the close each wait on what the screen then shows.
+TEST_F(StartupScreenTest, EveryPauseOfTheStartShowsTheScreenAsDrawn) {
+    screen.Mode = {1024, 768, 32, 96};
+    ScreenAtEveryPause watch;
+    kara.Show();
+    kara.Timer1Timer();
+    EXPECT_FALSE(kara.Visible());
+    EXPECT_EQ(watch.pauses, 3);
+    EXPECT_EQ(watch.stale, std::vector<std::string>{});
 }
 
 TEST_F(StartupScreenTest, ClosesWhenVisibleAndEnabledEvenWhenAnotherWindowIsActive) {

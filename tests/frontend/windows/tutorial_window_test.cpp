@@ -2,6 +2,7 @@
 // its pages clicked through, the hints left on the screens underneath, and
 // the way out to the main menu.
 #include "../../platform/scoped_dialogs.h"
+#include "../../platform/screen_frame.h"
 #include "campaign/windows/hub_window.h"
 #include "campaign/windows/market_window.h"
 #include "campaign/windows/station_window.h"
@@ -138,7 +139,9 @@ TEST_F(TutorialWindowTest, ChaptersOpenWhereTheirTagPlacesThemAndOfferQuitOnlyOn
     }
 }
 
+// Each chapter's close and the tutorial's end wait with the windows under it on the screen.
 TEST_F(TutorialWindowTest, EveryChapterClickedToItsEndLeavesTheNextChapterInTheTag) {
+    ScreenAtEveryPause watch;
     const std::pair<i32, i32> chapters[] = {{5, 20},  {20, 21}, {25, 27}, {30, 35},
                                             {40, 50}, {50, 53}, {55, 60}};
     for (const auto& [chapter, left] : chapters) {
@@ -157,6 +160,8 @@ TEST_F(TutorialWindowTest, EveryChapterClickedToItsEndLeavesTheNextChapterInTheT
     }
     EXPECT_TRUE(dialogs.Messages.empty())
         << "every page's pictures are in the folder: " << dialogs.Messages.front().Text;
+    EXPECT_GE(watch.pauses, 2);
+    EXPECT_EQ(watch.stale, std::vector<std::string>{});
 }
 
 TEST_F(TutorialWindowTest, PageIsGreyWithItsEdgeBadgeTextGuideAndFooter) {
