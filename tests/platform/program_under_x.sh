@@ -66,6 +66,12 @@ program_under_x() {
         outlines=$(sed -n 's/^KARVOSSA_NATURAL_EARTH:PATH=//p' "$build/CMakeCache.txt")
         QT_QPA_PLATFORM=offscreen "$generator" "$outlines" "$scratch/game" "$scratch/contact-sheet.png" \
             >"$scratch/generator.log" 2>&1 || { echo "the game folder generator failed:"; cat "$scratch/generator.log"; exit 1; }
+        # The help pictures are drawn by the game's own windows, once the rest of the folder is there.
+        local screens="$build/tools/datapack/help_screens"
+        if [[ -x "$screens" ]]; then
+            QT_QPA_PLATFORM=offscreen "$screens" "$scratch/game" "$scratch/contact-sheet.png" \
+                >>"$scratch/generator.log" 2>&1 || { echo "the help pictures failed:"; cat "$scratch/generator.log"; exit 1; }
+        fi
     fi
 }
 
