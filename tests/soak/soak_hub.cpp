@@ -8,6 +8,7 @@
 #include "campaign/country_actions.h"
 #include "campaign/enemy_movements.h"
 #include "campaign/escort_rules.h"
+#include "campaign/hub_map_rules.h"
 #include "campaign/journey_rules.h"
 #include "campaign/mission_goal.h"
 #include "campaign/trading_rules.h"
@@ -50,13 +51,40 @@ int CargoRowToSell(Choices& dice) {
     return dice.Between(1, rows);
 }
 
+// The map's own buttons: a region opened from the world view, an arrow to
+// the next region, back to the world, and the three colour modes.
+void ClickMapButtons(Choices& dice) {
+    for (int clicks = dice.Between(0, 3); clicks > 0; --clicks) {
+        u8& view = GameState.MapView;
+        switch (dice.Between(0, 3)) {
+        case 0:
+            if (view == WorldView) view = static_cast<u8>(dice.Between(1, 6));
+            break;
+        case 1:
+            if (view != WorldView) {
+                const RegionArrow& arrow = RegionArrows[view][dice.Between(1, 5)];
+                if (arrow.X != 0) view = arrow.TargetView;
+            }
+            break;
+        case 2: view = WorldView; break;
+        default: {
+            const int mode = dice.Between(0, 2);
+            GameState.MapColourMode = mode == 0   ? StandardMode
+                                      : mode == 1 ? DetailMode
+                                                  : ModeAfterMyStatus(GameState.MapColourMode);
+        }
+        }
+    }
+}
+
 } // namespace
 
 void SoakGame::HubCommand() {
     // Each return to the hub activates it again.
     MapReady = 1;
-    GameState.MapView = 10;
-    GameState.MapColourMode = 1;
+    GameState.MapView = WorldView;
+    GameState.MapColourMode = StandardMode;
+    ClickMapButtons(dice);
     // Every field a save would write is inside what a load accepts.
     watch.CheckSavedFields("the return to the hub");
     const bool mayAct = GameState.MayActHere == 1;
@@ -149,19 +177,22 @@ void SoakGame::OpenEscort() {
     EscortSelectedRow = 0;
     EscortSelectedUnit = 0;
     Step("escort opened");
-    enum { Pick, Repair, Sell, Close };
-    const std::vector<int> weights{6, 3, 3, 2};
+    enum { Pick, Up, Down, Repair, Sell, Close };
+    const std::vector<int> weights{8, 2, 2, 3, 3, 2};
     bool repairEnabled = false;
-    for (int clicks = dice.Between(1, 10); clicks > 0; --clicks) {
+    for (int clicks = dice.Between(1, 12); clicks > 0; --clicks) {
         const int click = dice.Weighted(weights);
         if (click == Close) break;
         if (click == Pick) {
-            std::vector<int> filled;
-            for (int e = 1; e <= EscortEntryCount; ++e)
-                if (!EscortEntryEmpty(e)) filled.push_back(e);
-            if (filled.empty()) continue;
-            SelectEscortEntry(dice.Pick(filled));
+            // A click anywhere on the screen; only the grid's cards select.
+            const int entry = EscortEntryAtPoint(dice.Between(0, 799), dice.Between(0, 599));
+            if (entry == 0) continue;
+            SelectEscortEntry(entry);
             repairEnabled = NeedsRepair(EscortSelectedUnit);
+        } else if (click == Up) {
+            if (CanScrollEscortUp()) --EscortScrollRow;
+        } else if (click == Down) {
+            if (CanScrollEscortDown()) ++EscortScrollRow;
         } else if (click == Repair) {
             if (!repairEnabled || EscortSelectedUnit == 0 || dice.Chance(0.2)) continue;
             RepairCost(EscortSelectedUnit);

@@ -29,13 +29,6 @@ bool BuyStation(SoakGame& game) {
     return true;
 }
 
-std::vector<u8> FilledSlots(const auto& slots, int last) {
-    std::vector<u8> filled;
-    for (int k = 1; k <= last; ++k)
-        if (slots[k].unit != 0) filled.push_back(static_cast<u8>(k));
-    return filled;
-}
-
 } // namespace
 
 void SoakGame::OpenStation() {
@@ -50,24 +43,35 @@ void SoakGame::OpenStation() {
     StationScreenState screen;
     FillStationScreen(screen, here);
     screen.SelectedEscortSlot = 1;
-    enum { Transfer, PickEscort, PickStation, Move, Improve, Close };
-    const std::vector<int> weights{3, 5, 4, 6, 2, 2};
+    enum { Transfer, PickEscort, PickStation, Up, Down, Move, Improve, Close };
+    const std::vector<int> weights{3, 5, 4, 1, 1, 6, 2, 2};
     for (int clicks = dice.Between(1, 12); clicks > 0; --clicks) {
         const int click = dice.Weighted(weights);
         if (click == Close) break;
         switch (click) {
         case Transfer: screen.StationTransferMode = screen.StationTransferMode == 1 ? 0 : 1; break;
-        case PickEscort:
-            if (const auto filled = FilledSlots(screen.EscortSlots, EscortSlotCount); !filled.empty()) {
-                screen.SelectedEscortSlot = dice.Pick(filled);
+        case PickEscort: {
+            // A click on the visible part of the scrolled escort column.
+            const int top = SlotPitch * screen.EscortScrollRow;
+            if (const u8 k = HitEscortSlot(screen, dice.Between(0, 2 * SlotPitch),
+                                           top + dice.Between(0, 4 * SlotPitch + 4))) {
+                screen.SelectedEscortSlot = k;
                 screen.SelectedStationSlot = 0;
             }
             break;
+        }
         case PickStation:
-            if (const auto filled = FilledSlots(screen.StationSlots, StationSlotCount); !filled.empty()) {
-                screen.SelectedStationSlot = dice.Pick(filled);
+            if (const u8 k = HitStationSlot(screen, dice.Between(0, 2 * SlotPitch - 1),
+                                            dice.Between(0, 5 * SlotPitch - 1))) {
+                screen.SelectedStationSlot = k;
                 screen.SelectedEscortSlot = 0;
             }
+            break;
+        case Up:
+            if (CanScrollEscortUp(screen)) --screen.EscortScrollRow;
+            break;
+        case Down:
+            if (CanScrollEscortDown(screen)) ++screen.EscortScrollRow;
             break;
         case Move:
             if (screen.StationTransferMode != 1) break;
