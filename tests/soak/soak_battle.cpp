@@ -5,15 +5,18 @@
 #include "soak_finding.h"
 #include "soak_game.h"
 
+#include "combat/battle_layout.h"
 #include "combat/battle_phases.h"
 #include "combat/battle_turn.h"
 #include "combat/deploy_list.h"
+#include "combat/deploy_strip.h"
 #include "combat/encounter_decline.h"
 #include "combat/encounter_dialog_text.h"
 #include "combat/player_moves.h"
 #include "core/combat_setup.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,11 +25,41 @@ BattleField AnyField(Choices& dice) {
             static_cast<u8>(dice.Between(1, 3))};
 }
 
-// Mostly fields of the player's half; now and then one the drop refuses.
-BattleField DropField(Choices& dice) {
+// A point inside a field's square, or now and then anywhere on the window.
+ScreenPoint PointOn(Choices& dice, const BattleField& field) {
+    if (dice.Chance(0.05)) return {dice.Between(0, 799), dice.Between(0, 599)};
+    const BattleCell& cell = CellAt(field);
+    return {cell.X + dice.Between(1, FieldSize - 1), cell.Y + dice.Between(1, FieldSize - 1)};
+}
+
+BattleField FieldAt(const ScreenPoint& p) {
+    return HitTestBattleGrid(p.X, p.Y);
+}
+
+std::vector<BattleField> EmptyPlayerFields() {
+    std::vector<BattleField> empty;
+    ForEachField([&](BattleField f) {
+        if (f.Half == OwnerPlayer && CellAt(f).Unit == 0) empty.push_back(f);
+    });
+    return empty;
+}
+
+// A careful player drops on an empty field of his half; else any field,
+// mostly of his half.
+BattleField DropTarget(Choices& dice, bool careful) {
+    if (careful)
+        if (const std::vector<BattleField> empty = EmptyPlayerFields(); !empty.empty())
+            return dice.Pick(empty);
     BattleField f = AnyField(dice);
-    if (!dice.Chance(0.1)) f.Half = 1;
+    if (!dice.Chance(0.1)) f.Half = OwnerPlayer;
     return f;
+}
+
+// The first entry of the strip that still holds a unit, 0 when none.
+int FirstListedEntry() {
+    for (int k = 1; k <= DeployList[0].Unit; ++k)
+        if (DeployList[k].Unit != 0) return k;
+    return 0;
 }
 
 } // namespace
@@ -36,7 +69,9 @@ void SoakGame::PlayBattle() {
     const std::string event = "battle of event " + std::to_string(CombatSetup.Event);
     // The window's opening.
     GameState.BattlePhase = PhaseOpening;
+    LayoutDeploySlots();
     PrepareBattle();
+    LayoutBattleGridPositions(); // the window's first paint
     Step(event + ": opening");
 
     // The encounter dialog, opened by the window's start timer.
@@ -74,18 +109,32 @@ void SoakGame::PlayBattle() {
     }
 
     if (deployControls) {
-        const int drops = careful ? 40 : dice.Between(0, 12);
-        for (int d = 0; d < drops && DeployList[0].Unit > 0; ++d) {
-            int entry = dice.Between(1, DeployList[0].Unit);
-            if (careful)
-                for (int k = 1; k <= DeployList[0].Unit; ++k)
-                    if (DeployList[k].Unit != 0) {
-                        entry = k;
-                        break;
-                    }
-            const u16 roster = DeployList[entry].Roster;
-            if (DeployList[entry].Unit == 0) continue; // placed already: the strip shows an empty place
-            DeployUnit(roster, DropField(dice));
+        // The strip's "<<" and ">>", a drag from a visible card, a drop on the field.
+        int scroll = 0;
+        const int drags = careful ? 4 * DeploySlotCount : dice.Between(0, 14);
+        for (int d = 0; d < drags; ++d) {
+            int visible = dice.Between(1, DeployVisibleSlots);
+            if (careful) {
+                const int entry = FirstListedEntry();
+                if (entry == 0 || EmptyPlayerFields().empty()) break;
+                while (entry - scroll > DeployVisibleSlots && CanScrollDeployStripRight(scroll)) ++scroll;
+                while (entry - scroll < 1 && CanScrollDeployStripLeft(scroll)) --scroll;
+                visible = entry - scroll;
+                if (visible < 1 || visible > DeployVisibleSlots) break;
+            } else if (dice.Chance(0.3)) {
+                if (dice.Chance(0.5) && CanScrollDeployStripRight(scroll))
+                    ++scroll;
+                else if (CanScrollDeployStripLeft(scroll))
+                    --scroll;
+                continue;
+            }
+            const DeployEntry& card = DeployList[visible];
+            const u16 roster = HitTestDeployStrip(card.X + dice.Between(0, FieldSize),
+                                                  card.Y + dice.Between(0, FieldSize), scroll);
+            if (roster == 0) continue; // an empty place of the strip: no drag
+            const BattleField field = FieldAt(PointOn(dice, DropTarget(dice, careful)));
+            if (!field.Exists()) continue;
+            DeployUnit(roster, field);
             Step(event + ": unit " + std::to_string(roster) + " deployed");
         }
         FinishDeployment();
@@ -98,9 +147,9 @@ void SoakGame::PlayBattle() {
             Finding(event + " goes on after " + std::to_string(clicks) + " turns");
         if (GameState.BattlePhase == PhaseFighting) {
             for (int m = dice.Between(0, 2); m > 0; --m) {
-                const BattleField picked = AnyField(dice);
-                if (CheckFieldPick(picked) != MoveRefusal::None) continue;
-                DropPickedField(picked, dice.Chance(0.05) ? NoField : AnyField(dice));
+                const BattleField picked = FieldAt(PointOn(dice, AnyField(dice)));
+                if (!picked.Exists() || CheckFieldPick(picked) != MoveRefusal::None) continue;
+                DropPickedField(picked, FieldAt(PointOn(dice, AnyField(dice))));
                 Step(event + ": unit moved between turns");
             }
         }
