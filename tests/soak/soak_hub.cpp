@@ -233,8 +233,19 @@ void SoakGame::RunCountryAction(u8 event) {
 
 void SoakGame::Travel() {
     const u8 here = GameState.CurrentCountry;
-    // A careful player looks at a few countries and flies where the agency stands best.
+    // A careful player looks at a few countries and flies where the agency
+    // stands best; others click on the map, its arrows leading to other regions.
     u8 destination = static_cast<u8>(dice.Between(1, MaxCountries));
+    for (int click = careful ? 0 : 10; click > 0; --click) {
+        const int x = dice.Between(0, 799), y = dice.Between(0, 539);
+        if (const u8 country = PickCountryAt(GameState.MapView, x, y)) {
+            destination = country;
+            break;
+        }
+        if (GameState.MapView == WorldView) continue;
+        if (const u8 slot = HitTestRegionArrow(GameState.MapView, static_cast<u16>(x), static_cast<u16>(y)))
+            GameState.MapView = RegionArrows[GameState.MapView][slot].TargetView;
+    }
     for (int look = careful ? 4 : 0; look > 0; --look) {
         const u8 other = static_cast<u8>(dice.Between(1, MaxCountries));
         if (Countries[other].Attitude > Countries[destination].Attitude) destination = other;
