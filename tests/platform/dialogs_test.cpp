@@ -6,18 +6,23 @@
 #include "platform/game_font.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,6 +136,101 @@ TEST(FileDialogs, TheDialogsKeepTheirFoldersNamesAndModes) {
     const std::unique_ptr<QFileDialog> load = MakeFileDialog({"", saves.Path(), "", ""}, false);
     EXPECT_EQ(load->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(load->fileMode(), QFileDialog::ExistingFile);
+}
+
+// What a player sees of an open file dialog, to hold a kept one against a new one.
+struct DialogLook {
+    QString title, folder, name;
+    QStringList selected;
+    QFileDialog::AcceptMode mode;
+    QFileDialog::ViewMode view;
+    QSize size;
+    QString focus;
+    QString sizeShown; // the size column of the first save
+};
+
+DialogLook LookOf(QFileDialog& dialog) {
+    QTreeView* view = ShownWithFolderRead(dialog);
+    const QModelIndex root = view->rootIndex();
+    const QModelIndexList rows = view->model()->match(view->model()->index(0, 0, root), Qt::DisplayRole,
+                                                      "quick profit t3145.sav", 1, Qt::MatchExactly);
+    return {dialog.windowTitle(),
+            dialog.directory().absolutePath(),
+            dialog.findChild<QLineEdit*>("fileNameEdit")->text(),
+            dialog.selectedFiles(),
+            dialog.acceptMode(),
+            dialog.viewMode(),
+            dialog.size(),
+            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+            rows.isEmpty() ? QString() : rows.front().siblingAtColumn(1).data().toString()};
+}
+
+// Runs one opening of Qt's file dialog: what to do in it, then it closes.
+void InTheNextFileDialog(const std::function<void(QFileDialog&)>& act) {
+    QTimer::singleShot(0, [act] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            act(*dialog);
+            dialog->reject();
+        } else {
+            InTheNextFileDialog(act);
+        }
+    });
+}
+
+// The dialog is built once and kept; whatever the player did in it last time
+// (another folder, a typed name, the list's look, its size) is gone when it
+// opens again, and a save replaced in between shows as it is now.
+TEST(FileDialogs, AKeptDialogOpensAsANewOneWould) {
+    const SavesFolder saves;
+    QTemporaryDir elsewhere;
+    DialogService& before = Dialogs();
+    SetDialogs(nullptr);
+    for (bool save : {true, false}) {
+        SCOPED_TRACE(save ? "save dialog" : "load dialog");
+        const FileDialogRequest request{"", saves.Path(), save ? "quick profit t3145" : "", ""};
+        const auto ask = [&] {
+            return save ? Dialogs().AskSaveFile(request) : Dialogs().AskOpenFile(request);
+        };
+        QPointer<QFileDialog> first;
+        InTheNextFileDialog([&](QFileDialog& dialog) {
+            first = &dialog;
+            LookOf(dialog);
+            dialog.setDirectory(elsewhere.path());
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText("typed by the player");
+            dialog.setViewMode(QFileDialog::List);
+            dialog.resize(400, 300);
+            dialog.findChild<QTreeView*>()->setFocus();
+        });
+        EXPECT_FALSE(ask());
+        {
+            std::ofstream replaced(saves.Path() + "/quick profit t3145.sav", std::ios::binary);
+            replaced << std::string(2'500'000, '\0');
+        }
+        const std::unique_ptr<QFileDialog> fresh = MakeFileDialog(request, save);
+        const DialogLook expected = LookOf(*fresh);
+        fresh->hide();
+        EXPECT_EQ(expected.sizeShown.toStdString(), "2.38 MiB");
+        QPointer<QFileDialog> second;
+        DialogLook seen;
+        InTheNextFileDialog([&](QFileDialog& dialog) {
+            second = &dialog;
+            seen = LookOf(dialog);
+        });
+        EXPECT_FALSE(ask());
+        EXPECT_TRUE(first && first == second) << "a dialog built anew";
+        EXPECT_EQ(seen.title, expected.title);
+        EXPECT_EQ(seen.folder, expected.folder);
+        EXPECT_EQ(seen.name, expected.name);
+        EXPECT_EQ(seen.selected, expected.selected);
+        EXPECT_EQ(seen.mode, expected.mode);
+        EXPECT_EQ(seen.view, expected.view);
+        EXPECT_EQ(seen.size, expected.size);
+        EXPECT_EQ(seen.focus, expected.focus);
+        EXPECT_EQ(seen.sizeShown, expected.sizeShown);
+        std::ofstream back(saves.Path() + "/quick profit t3145.sav", std::ios::binary);
+        back << std::string(133'000, '\0');
+    }
+    SetDialogs(&before);
 }
 
 TEST(MessageBoxes, KeepTheirTextsButtonsAndIconInTheGamesDress) {
