@@ -7,15 +7,21 @@
 
 #include "platform/game_font.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -139,6 +145,11 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, bo
         for (int column = 1; column < header->count(); ++column)
             header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
+    // The list of names the typing completes to closes with the dialog, which
+    // is kept hidden: left open, it would take the stage's next click.
+    if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"); name && name->completer())
+        QObject::connect(dialog.get(), &QDialog::finished, name->completer(),
+                         [completions = name->completer()] { completions->popup()->hide(); });
     PrepareFileDialog(*dialog, request);
     return dialog;
 }
@@ -152,6 +163,9 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     // The name first: emptying it selects what it now names, the folder.
     if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) {
         name->clear();
+        // The typing goes to the name, wherever it went when the dialog closed.
+        for (QWidget* had : {QApplication::focusWidget(), dialog.focusWidget()})
+            if (had && had->window() == &dialog) had->clearFocus();
         name->setFocus();
     }
     if (auto* list = dialog.findChild<QTreeView*>()) {
@@ -162,6 +176,16 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     dialog.resize(FileDialogWidth, FileDialogHeight);
     if (auto* places = dialog.findChild<QSplitter*>()) places->setSizes({130, FileDialogWidth - 130});
 }
+
+namespace {
+// The way back and forward through the folders the player went to cannot be
+// emptied: a dialog that has one is not used again.
+bool WentToOtherFolders(const QFileDialog& dialog) {
+    for (const char* name : {"backButton", "forwardButton"})
+        if (auto* button = dialog.findChild<QToolButton*>(name); button && button->isEnabled()) return true;
+    return false;
+}
+} // namespace
 
 // Building the dialog costs more than a frame (dozens of widgets, a window of
 // its own), so each kind is built once on the stage and set up afresh at
@@ -174,10 +198,17 @@ QFileDialog& KeptFileDialog(const FileDialogRequest& request, bool save) {
     static Kept kept[2];
     Kept& mine = kept[save ? 1 : 0];
     if (!mine.dialog || mine.dialog->parentWidget() != DialogParent() || mine.title != request.Title ||
-        mine.filter != request.Filter) {
+        mine.filter != request.Filter || WentToOtherFolders(*mine.dialog)) {
         delete mine.dialog.data();
         mine = {MakeFileDialog(request, save).release(), request.Title, request.Filter};
         return *mine.dialog;
+    }
+    // The list follows files made, renamed and removed while the dialog is
+    // hidden, but not one rewritten in place: leaving the folder (unseen by
+    // the dialog) makes it read the folder afresh when it comes back.
+    if (auto* files = mine.dialog->findChild<QFileSystemModel*>()) {
+        const QSignalBlocker unseen(files);
+        files->setRootPath(QString());
     }
     PrepareFileDialog(*mine.dialog, request);
     return *mine.dialog;
