@@ -21,7 +21,6 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -177,16 +176,6 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     if (auto* places = dialog.findChild<QSplitter*>()) places->setSizes({130, FileDialogWidth - 130});
 }
 
-namespace {
-// The way back and forward through the folders the player went to cannot be
-// emptied: a dialog that has one is not used again.
-bool WentToOtherFolders(const QFileDialog& dialog) {
-    for (const char* name : {"backButton", "forwardButton"})
-        if (auto* button = dialog.findChild<QToolButton*>(name); button && button->isEnabled()) return true;
-    return false;
-}
-} // namespace
-
 // Building the dialog costs more than a frame (dozens of widgets, a window of
 // its own), so each kind is built once on the stage and set up afresh at
 // every opening; another title, filter or parent makes a new one.
@@ -194,13 +183,18 @@ QFileDialog& KeptFileDialog(const FileDialogRequest& request, bool save) {
     struct Kept {
         QPointer<QFileDialog> dialog;
         std::string title, filter;
+        // The way back and forward through the folders the player went to
+        // cannot be emptied: a dialog he took elsewhere is not used again.
+        bool wentElsewhere = false;
     };
     static Kept kept[2];
     Kept& mine = kept[save ? 1 : 0];
     if (!mine.dialog || mine.dialog->parentWidget() != DialogParent() || mine.title != request.Title ||
-        mine.filter != request.Filter || WentToOtherFolders(*mine.dialog)) {
+        mine.filter != request.Filter || mine.wentElsewhere) {
         delete mine.dialog.data();
         mine = {MakeFileDialog(request, save).release(), request.Title, request.Filter};
+        QObject::connect(mine.dialog, &QFileDialog::directoryEntered, mine.dialog,
+                         [&mine] { mine.wentElsewhere = true; });
         return *mine.dialog;
     }
     // The list follows files made, renamed and removed while the dialog is

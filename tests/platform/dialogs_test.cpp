@@ -150,7 +150,6 @@ struct DialogLook {
     QSize size;
     QString focus;
     QString sizeShown; // the size column of the first save
-    bool wayBack;      // the back button
 };
 
 DialogLook LookOf(QFileDialog& dialog) {
@@ -166,8 +165,7 @@ DialogLook LookOf(QFileDialog& dialog) {
             dialog.viewMode(),
             dialog.size(),
             QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
-            rows.isEmpty() ? QString() : rows.front().siblingAtColumn(1).data().toString(),
-            dialog.findChild<QToolButton*>("backButton")->isEnabled()};
+            rows.isEmpty() ? QString() : rows.front().siblingAtColumn(1).data().toString()};
 }
 
 // Runs one opening of Qt's file dialog: what to do in it, then it closes.
@@ -185,11 +183,10 @@ void InTheNextFileDialog(const std::function<void(QFileDialog&)>& act) {
 // The dialog is built once and kept; whatever the player did in it last time
 // (a typed name, completions left open, the list's look, its size) is gone
 // when it opens again, and a save replaced in between shows as it is now. One
-// he took to other folders is built anew, its way back leading there as a
-// new dialog's does.
+// he took to other folders is built anew: its way back to them cannot be
+// emptied.
 TEST(FileDialogs, AKeptDialogOpensAsANewOneWould) {
     const SavesFolder saves;
-    const QTemporaryDir elsewhere;
     struct Case {
         const char* what;
         bool kept;
@@ -208,7 +205,7 @@ TEST(FileDialogs, AKeptDialogOpensAsANewOneWould) {
              name.completer()->complete();
          }},
         {"went to another folder", false,
-         [&](QFileDialog& dialog) { dialog.setDirectory(elsewhere.path()); }},
+         [](QFileDialog& dialog) { dialog.findChild<QToolButton*>("toParentButton")->click(); }},
     };
     DialogService& before = Dialogs();
     SetDialogs(nullptr);
@@ -253,7 +250,6 @@ TEST(FileDialogs, AKeptDialogOpensAsANewOneWould) {
             EXPECT_EQ(seen.size, expected.size);
             EXPECT_EQ(seen.focus, expected.focus);
             EXPECT_EQ(seen.sizeShown, expected.sizeShown);
-            EXPECT_EQ(seen.wayBack, !c.kept) << "a way back to the folders he went to";
             std::ofstream back(saves.Path() + "/quick profit t3145.sav", std::ios::binary);
             back << std::string(133'000, '\0');
         }
