@@ -16,6 +16,7 @@
 #include "core/scenario_record.h"
 #include "frontend/save_game.h"
 #include "frontend/windows/mission_selection_window.h"
+#include "platform/dialogs.h"
 #include "platform/presenting_clock.h"
 
 #include <QAbstractEventDispatcher>
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
     if (!EnterGameFolder()) return 1;
     BenchSession bench;
     session = &bench;
+    // As the program does before its first window shows.
+    BuildFileDialogsAhead(SaveFolder());
 
     // The first New Game, save dialog and load of the run, before anything
     // else read their pictures and fonts; later ones below.

@@ -3,6 +3,7 @@
 #include "core/game_reset.h"
 #include "core/game_setup.h"
 #include "core/windows/shared_images.h"
+#include "frontend/save_game.h"
 #include "frontend/windows/game_folder_check.h"
 #include "frontend/windows/window_set.h"
 #include "platform/application.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     Application.Initialize();
     Application.Title = "KRVSE";
     CreateGameWindows();
+    BuildFileDialogsAhead(SaveFolder());
     Application.Run();
 
     Application.Shutdown();

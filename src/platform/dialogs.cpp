@@ -7,11 +7,18 @@
 
 #include "platform/game_font.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeView>
@@ -89,9 +96,9 @@ class QtDialogs : public DialogService {
 
   private:
     static std::optional<std::string> Ask(const FileDialogRequest& request, bool save) {
-        const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request, save);
-        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-        return FromQString(dialog->selectedFiles().front());
+        QFileDialog& dialog = KeptFileDialog(request, save);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return FromQString(dialog.selectedFiles().front());
     }
 };
 
@@ -124,15 +131,11 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, bo
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // An existing save is replaced without a question, as the game has always done.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    if (!request.FileName.empty()) dialog->selectFile(ToQString(request.FileName));
     // The toolkit's own dialog, so that it takes the game's dress and names.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     static SavedGameTypes types;
     dialog->setIconProvider(&types);
-    dialog->setViewMode(QFileDialog::Detail);
     DressInTheGamesLook(*dialog);
-    dialog->resize(FileDialogWidth, FileDialogHeight);
-    if (auto* places = dialog->findChild<QSplitter*>()) places->setSizes({130, FileDialogWidth - 130});
     // Size, type and date as wide as their texts, the name taking the rest.
     if (auto* list = dialog->findChild<QTreeView*>()) {
         QHeaderView* header = list->header();
@@ -141,7 +144,77 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, bo
         for (int column = 1; column < header->count(); ++column)
             header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
+    // The list of names the typing completes to closes with the dialog, which
+    // is kept hidden: left open, it would take the stage's next click.
+    if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"); name && name->completer())
+        QObject::connect(dialog.get(), &QDialog::finished, name->completer(),
+                         [completions = name->completer()] { completions->popup()->hide(); });
+    PrepareFileDialog(*dialog, request);
     return dialog;
+}
+
+void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
+    // What the player changed in the last opening goes: the folder he went
+    // to, the name he typed or picked, the list's look, the dialog's size.
+    if (!request.InitialFolder.empty()) dialog.setDirectory(ToQString(request.InitialFolder));
+    dialog.selectNameFilter(dialog.nameFilters().value(0));
+    dialog.setViewMode(QFileDialog::Detail);
+    // The name first: emptying it selects what it now names, the folder.
+    if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) {
+        name->clear();
+        // The typing goes to the name, wherever it went when the dialog closed.
+        for (QWidget* had : {QApplication::focusWidget(), dialog.focusWidget()})
+            if (had && had->window() == &dialog) had->clearFocus();
+        name->setFocus();
+    }
+    if (auto* list = dialog.findChild<QTreeView*>()) {
+        list->selectionModel()->clear();
+        list->scrollToTop();
+    }
+    if (!request.FileName.empty()) dialog.selectFile(ToQString(request.FileName));
+    dialog.resize(FileDialogWidth, FileDialogHeight);
+    if (auto* places = dialog.findChild<QSplitter*>()) places->setSizes({130, FileDialogWidth - 130});
+}
+
+// Building the dialog costs more than a frame (dozens of widgets, a window of
+// its own), so each kind is built once on the stage and set up afresh at
+// every opening; another title, filter or parent makes a new one.
+QFileDialog& KeptFileDialog(const FileDialogRequest& request, bool save) {
+    struct Kept {
+        QPointer<QFileDialog> dialog;
+        std::string title, filter;
+        // The way back and forward through the folders the player went to
+        // cannot be emptied: a dialog he took elsewhere is not used again.
+        bool wentElsewhere = false;
+    };
+    static Kept kept[2];
+    Kept& mine = kept[save ? 1 : 0];
+    if (!mine.dialog || mine.dialog->parentWidget() != DialogParent() || mine.title != request.Title ||
+        mine.filter != request.Filter || mine.wentElsewhere) {
+        delete mine.dialog.data();
+        mine = {MakeFileDialog(request, save).release(), request.Title, request.Filter};
+        QObject::connect(mine.dialog, &QFileDialog::directoryEntered, mine.dialog,
+                         [&mine] { mine.wentElsewhere = true; });
+        return *mine.dialog;
+    }
+    // The list follows files made, renamed and removed while the dialog is
+    // hidden, but not one rewritten in place: leaving the folder (unseen by
+    // the dialog) makes it read the folder afresh when it comes back.
+    if (auto* files = mine.dialog->findChild<QFileSystemModel*>()) {
+        const QSignalBlocker unseen(files);
+        files->setRootPath(QString());
+    }
+    PrepareFileDialog(*mine.dialog, request);
+    return *mine.dialog;
+}
+
+void BuildFileDialogsAhead(const std::string& folder) {
+    for (bool save : {false, true}) {
+        QFileDialog& dialog = KeptFileDialog({"", folder, "", ""}, save);
+        // Its window and looks too, so that the first opening only shows it.
+        dialog.ensurePolished();
+        dialog.winId();
+    }
 }
 
 DialogService& Dialogs() {

@@ -36,6 +36,14 @@ class DialogService {
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& caption, const std::string& text,
                                             MessageKind kind, bool yesNo);
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, bool save);
+// Sets a made dialog up for a request as a new one would be.
+void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
+// The open or save dialog the real service shows, kept between openings
+// (owned by the stage's window, or by nobody when there is no stage).
+QFileDialog& KeptFileDialog(const FileDialogRequest& request, bool save);
+// Builds the kept open and save dialogs, hidden, on the given folder, so that
+// even the first opening costs no more than showing one.
+void BuildFileDialogsAhead(const std::string& folder);
 
 DialogService& Dialogs();
 // Installs a service (not owned); nullptr brings back Qt's dialogs.

@@ -6,19 +6,27 @@
 #include "platform/game_font.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -131,6 +139,121 @@ TEST(FileDialogs, TheDialogsKeepTheirFoldersNamesAndModes) {
     const std::unique_ptr<QFileDialog> load = MakeFileDialog({"", saves.Path(), "", ""}, false);
     EXPECT_EQ(load->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(load->fileMode(), QFileDialog::ExistingFile);
+}
+
+// What a player sees of an open file dialog, to hold a kept one against a new one.
+struct DialogLook {
+    QString title, folder, name;
+    QStringList selected;
+    QFileDialog::AcceptMode mode;
+    QFileDialog::ViewMode view;
+    QSize size;
+    QString focus;
+    QString sizeShown; // the size column of the first save
+};
+
+DialogLook LookOf(QFileDialog& dialog) {
+    QTreeView* view = ShownWithFolderRead(dialog);
+    const QModelIndex root = view->rootIndex();
+    const QModelIndexList rows = view->model()->match(view->model()->index(0, 0, root), Qt::DisplayRole,
+                                                      "quick profit t3145.sav", 1, Qt::MatchExactly);
+    return {dialog.windowTitle(),
+            dialog.directory().absolutePath(),
+            dialog.findChild<QLineEdit*>("fileNameEdit")->text(),
+            dialog.selectedFiles(),
+            dialog.acceptMode(),
+            dialog.viewMode(),
+            dialog.size(),
+            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+            rows.isEmpty() ? QString() : rows.front().siblingAtColumn(1).data().toString()};
+}
+
+// Runs one opening of Qt's file dialog: what to do in it, then it closes.
+void InTheNextFileDialog(const std::function<void(QFileDialog&)>& act) {
+    QTimer::singleShot(0, [act] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            act(*dialog);
+            dialog->reject();
+        } else {
+            InTheNextFileDialog(act);
+        }
+    });
+}
+
+// The dialog is built once and kept; whatever the player did in it last time
+// (a typed name, completions left open, the list's look, its size) is gone
+// when it opens again, and a save replaced in between shows as it is now. One
+// he took to other folders is built anew: its way back to them cannot be
+// emptied.
+TEST(FileDialogs, AKeptDialogOpensAsANewOneWould) {
+    const SavesFolder saves;
+    struct Case {
+        const char* what;
+        bool kept;
+        std::function<void(QFileDialog&)> act;
+    };
+    const std::vector<Case> cases{
+        {"typed, looked and left", true,
+         [&](QFileDialog& dialog) {
+             auto& name = *dialog.findChild<QLineEdit*>("fileNameEdit");
+             name.setText("typed by the player");
+             dialog.setViewMode(QFileDialog::List);
+             dialog.resize(400, 300);
+             dialog.findChild<QTreeView*>()->setFocus();
+             // The names his typing completes to, left open.
+             name.completer()->setCompletionPrefix(QString::fromStdString(saves.Path() + "/q"));
+             name.completer()->complete();
+         }},
+        {"went to another folder", false,
+         [](QFileDialog& dialog) { dialog.findChild<QToolButton*>("toParentButton")->click(); }},
+    };
+    DialogService& before = Dialogs();
+    SetDialogs(nullptr);
+    for (bool save : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(save ? "save dialog, " : "load dialog, ") + c.what);
+            const FileDialogRequest request{"", saves.Path(), save ? "quick profit t3145" : "", ""};
+            const auto ask = [&] {
+                return save ? Dialogs().AskSaveFile(request) : Dialogs().AskOpenFile(request);
+            };
+            QPointer<QFileDialog> first;
+            InTheNextFileDialog([&](QFileDialog& dialog) {
+                first = &dialog;
+                LookOf(dialog);
+                c.act(dialog);
+            });
+            EXPECT_FALSE(ask());
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the completions stay over the stage";
+            {
+                std::ofstream replaced(saves.Path() + "/quick profit t3145.sav", std::ios::binary);
+                replaced << std::string(2'500'000, '\0');
+            }
+            QPointer<QFileDialog> second;
+            DialogLook seen;
+            InTheNextFileDialog([&](QFileDialog& dialog) {
+                second = &dialog;
+                seen = LookOf(dialog);
+            });
+            EXPECT_FALSE(ask());
+            // A new one, as the game built it at every opening.
+            const std::unique_ptr<QFileDialog> fresh = MakeFileDialog(request, save);
+            const DialogLook expected = LookOf(*fresh);
+            fresh->hide();
+            EXPECT_EQ(expected.sizeShown.toStdString(), "2.38 MiB");
+            EXPECT_EQ(first && first == second, c.kept) << "kept or built anew";
+            EXPECT_EQ(seen.title, expected.title);
+            EXPECT_EQ(seen.folder, expected.folder);
+            EXPECT_EQ(seen.name, expected.name);
+            EXPECT_EQ(seen.selected, expected.selected);
+            EXPECT_EQ(seen.mode, expected.mode);
+            EXPECT_EQ(seen.view, expected.view);
+            EXPECT_EQ(seen.size, expected.size);
+            EXPECT_EQ(seen.focus, expected.focus);
+            EXPECT_EQ(seen.sizeShown, expected.sizeShown);
+            std::ofstream back(saves.Path() + "/quick profit t3145.sav", std::ios::binary);
+            back << std::string(133'000, '\0');
+        }
+    SetDialogs(&before);
 }
 
 TEST(MessageBoxes, KeepTheirTextsButtonsAndIconInTheGamesDress) {
