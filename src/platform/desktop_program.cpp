@@ -1,9 +1,11 @@
 #include "platform/desktop_program.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,7 +29,29 @@ bool Spawn(const std::string& program, const std::vector<std::string>& arguments
     return result == 0;
 }
 
-void Watch(pid_t pid, std::function<void()> failed) {
+bool Succeeded(pid_t pid, pid_t ended, int status) {
+    return ended == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The helper may run as long as the program it started (a browser it became):
+// the kernel tells of its end, so the game does not wake until then.
+bool WatchByDescriptor(pid_t pid, const std::function<void()>& failed) {
+    const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (fd < 0) return false;
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, fd, pid, failed] {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        int status = 0;
+        const pid_t ended = waitpid(pid, &status, 0); // it has ended: no wait
+        close(fd);
+        if (!Succeeded(pid, ended, status) && ended == pid && failed) failed();
+    });
+    return true;
+}
+
+// Where the kernel has no such descriptor, the helper is looked at now and then.
+void WatchByPolling(pid_t pid, std::function<void()> failed) {
     auto* timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(200);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, pid, failed = std::move(failed)] {
@@ -36,8 +60,7 @@ void Watch(pid_t pid, std::function<void()> failed) {
         if (ended == 0) return;
         timer->deleteLater();
         timer->stop();
-        const bool succeeded = ended == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (!succeeded && ended == pid && failed) failed();
+        if (!Succeeded(pid, ended, status) && ended == pid && failed) failed();
     });
     timer->start();
 }
@@ -50,6 +73,6 @@ bool StartDesktopProgram(const std::string& program, const std::vector<std::stri
     if (!QCoreApplication::instance()) return false;
     pid_t pid = 0;
     if (!Spawn(program, arguments, pid)) return false;
-    Watch(pid, std::move(failed));
+    if (!WatchByDescriptor(pid, failed)) WatchByPolling(pid, std::move(failed));
     return true;
 }
